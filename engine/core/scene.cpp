@@ -42,6 +42,26 @@ void Scene::endBatch() {
         if (o->alive() && o->activeInHierarchy()) deliverCreate(*o);
 }
 
+void Scene::discardBatch() {
+    if (batchDepth_ == 0) return;
+    batchDepth_ = 0;
+    auto batch = std::move(batch_);
+    batch_.clear();
+    for (SceneObject* o : batch) {
+        for (auto& c : o->components_) c->markDead();
+        o->markDead();
+        o->transform_.detachFromParent();
+    }
+    for (SceneObject* o : batch) {
+        o->transform_.parent_ = nullptr;
+        o->transform_.children_.clear();
+    }
+    auto dead = [](Component* c) { return !c->alive(); };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->alive(); }),
+                   objects_.end());
+}
+
 std::vector<SceneObject*> Scene::rootObjects() const {
     std::vector<SceneObject*> out;
     for (auto& o : objects_)
@@ -70,6 +90,10 @@ std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
 }
 
 void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+
+void Scene::addToBatch(SceneObject& o) {
+    if (std::find(batch_.begin(), batch_.end(), &o) == batch_.end()) batch_.push_back(&o);
+}
 
 void Scene::deliverCreate(SceneObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {

@@ -35,6 +35,9 @@ public:
     /// endBatch delivers onCreate/onEnable object by object, in creation order.
     void beginBatch();
     void endBatch();
+    /// Closes the batch and removes everything made in it without any hook (a load that
+    /// failed half-way).
+    void discardBatch();
     bool inBatch() const { return batchDepth_ > 0; }
 
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -114,6 +117,7 @@ private:
     };
 
     void registerComponent(Component& c);
+    void addToBatch(SceneObject& o);
     void deliverCreate(SceneObject& o);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
