@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string reason(int err) { return std::strerror(err); }
+std::string reason(int err) {
+    return std::strerror(err);
+}
 
 /// Writes all of `data` to `fd`, retrying short writes and interruptions.
 bool writeAll(int fd, std::string_view data) {

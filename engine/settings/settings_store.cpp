@@ -1,9 +1,8 @@
 #include "engine/settings/settings_store.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 
@@ -22,9 +21,12 @@ constexpr const char* kFloatTag = "float";
 constexpr const char* kStringTag = "string";
 
 /// Reads one stored entry, or names what is wrong with it.
-std::optional<std::string> readEntry(const json& entry, std::variant<int, float, std::string>& out) {
+std::optional<std::string> readEntry(const json& entry,
+                                     std::variant<int, float, std::string>& out) {
     if (!entry.is_object() || entry.size() != 1) return "is not an object with one typed value";
-    const auto& [tag, v] = *entry.items().begin();
+    auto only = entry.begin();
+    const std::string& tag = only.key();
+    const json& v = only.value();
     if (tag == kIntTag) {
         if (!v.is_number_integer()) return "holds a non-integer under \"int\"";
         if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max()))
@@ -60,10 +62,11 @@ bool isWritableText(std::string_view text) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(const DataFolder& folder)
-    : SettingsStore(folder.path() / kFileName) {}
+SettingsStore::SettingsStore(const DataFolder& folder) : SettingsStore(folder.path() / kFileName) {}
 
-SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) { load(); }
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+    load();
+}
 
 void SettingsStore::load() {
     values_.clear();
@@ -174,7 +177,9 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
     return v ? *v : std::string(fallback);
 }
 
-bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void SettingsStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);

@@ -21,7 +21,8 @@ TEST(Log, CaptureSeesExactTextsAndLevels) {
     EXPECT_TRUE(log.contains(LogLevel::Info, "[NPCSaver] Saved data: x=1"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Variable 'door' changed to true"));
     EXPECT_TRUE(log.contains(LogLevel::Error, "plain {braces} kept when no arguments"));
-    EXPECT_FALSE(log.contains(LogLevel::Info, "Variable 'door' changed to true")) << "level matters";
+    EXPECT_FALSE(log.contains(LogLevel::Info, "Variable 'door' changed to true"))
+        << "level matters";
     EXPECT_EQ(log.count(LogLevel::Warning, "door"), 1);
     EXPECT_EQ(log.count(LogLevel::Error), 1);
     log.clear();

@@ -28,7 +28,8 @@ void expectNear(Vec3 a, Vec3 b, float tol, const char* what) {
 
 /// Two rotations agree when they move the three axes to the same places.
 void expectSameRotation(Quat a, Quat b, float tol, const char* what) {
-    for (Vec3 axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}}) expectNear(a * axis, b * axis, tol, what);
+    for (Vec3 axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}})
+        expectNear(a * axis, b * axis, tol, what);
 }
 
 TEST(SmoothDamp, ZeroCasesAreDefined) {
@@ -87,10 +88,13 @@ TEST(MoveTowards, StopsAtTheTargetAndHandlesZeroLength) {
     for (const auto& c : cases)
         EXPECT_EQ(engine::moveTowards(c.current, c.target, c.maxDelta), c.expected) << c.what;
 
-    EXPECT_EQ(engine::moveTowards(Vec2{1, 1}, Vec2{1, 1}, 5.0f), (Vec2{1, 1})) << "zero length, no NaN";
+    EXPECT_EQ(engine::moveTowards(Vec2{1, 1}, Vec2{1, 1}, 5.0f), (Vec2{1, 1}))
+        << "zero length, no NaN";
     EXPECT_EQ(engine::moveTowards(Vec2{1, 1}, Vec2{1, 1}, 0.0f), (Vec2{1, 1}));
-    EXPECT_EQ(engine::moveTowards(Vec2{0, 0}, Vec2{3, 4}, 10.0f), (Vec2{3, 4})) << "overshoot clamps";
-    EXPECT_TRUE(engine::approxEqual(engine::moveTowards(Vec2{0, 0}, Vec2{3, 4}, 2.5f), Vec2{1.5f, 2.0f}));
+    EXPECT_EQ(engine::moveTowards(Vec2{0, 0}, Vec2{3, 4}, 10.0f), (Vec2{3, 4}))
+        << "overshoot clamps";
+    EXPECT_TRUE(
+        engine::approxEqual(engine::moveTowards(Vec2{0, 0}, Vec2{3, 4}, 2.5f), Vec2{1.5f, 2.0f}));
     EXPECT_EQ(engine::moveTowards(Vec3{0, 0, 0}, Vec3{0, 0, 2}, 0.0f), (Vec3{0, 0, 0}));
     EXPECT_EQ(engine::moveTowards(Vec3{0, 0, 0}, Vec3{0, 0, 2}, 5.0f), (Vec3{0, 0, 2}));
 }
@@ -116,8 +120,8 @@ TEST(RotateTowards, TurnsByAtMostTheGivenAngle) {
 
 TEST(QuatEuler, RoundTripsAnglesAwayFromTheVerticalPitch) {
     const Vec3 cases[] = {
-        {0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {300, 200, 100}, {45, 315, 270},
-        {80, 10, 350}, {280, 170, 5},
+        {0, 0, 0},       {30, 0, 0},     {0, 45, 0},    {0, 0, 60},    {10, 20, 30},
+        {300, 200, 100}, {45, 315, 270}, {80, 10, 350}, {280, 170, 5},
     };
     for (Vec3 e : cases) {
         Vec3 back = Quat::euler(e).eulerAngles();
@@ -218,9 +222,18 @@ TEST(IntConversion, RoundToIntIsHalfToEven) {
         int32_t rounded;
     };
     const Case cases[] = {
-        {0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-        {2.49f, 2}, {2.51f, 3},  {kNaN, 0},   {kInf, std::numeric_limits<int32_t>::max()},
-        {-kInf, std::numeric_limits<int32_t>::min()}, {3e9f, std::numeric_limits<int32_t>::max()},
+        {0.5f, 0},
+        {1.5f, 2},
+        {2.5f, 2},
+        {-0.5f, 0},
+        {-1.5f, -2},
+        {-2.5f, -2},
+        {2.49f, 2},
+        {2.51f, 3},
+        {kNaN, 0},
+        {kInf, std::numeric_limits<int32_t>::max()},
+        {-kInf, std::numeric_limits<int32_t>::min()},
+        {3e9f, std::numeric_limits<int32_t>::max()},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::roundToInt(c.in), c.rounded) << c.in;
 }

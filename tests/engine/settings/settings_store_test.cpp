@@ -127,7 +127,8 @@ TEST_F(SettingsStoreTest, InterruptedWriteLeavesTheOldValue) {
         ASSERT_TRUE(store.save());
     }
     // A crash mid-write leaves a torn temporary file beside the real one.
-    ASSERT_TRUE(engine::writeFileAtomic(tmp / "settings.json.tmp", "{\"flags\": {\"string\": \"ne"));
+    ASSERT_TRUE(
+        engine::writeFileAtomic(tmp / "settings.json.tmp", "{\"flags\": {\"string\": \"ne"));
     LogCapture log;
     SettingsStore store(folder);
     EXPECT_EQ(store.getString("flags"), "old");
