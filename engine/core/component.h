@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/pointer_event.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
