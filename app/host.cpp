@@ -1,6 +1,7 @@
 #include "app/host.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/authoring.h"
 
 namespace app {
 
@@ -57,6 +58,11 @@ bool GameHost::start() {
         }
     }
     return scenes_->loadScene(index);
+}
+
+bool GameHost::author() {
+    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene, options_.authorObject,
+                                       options_.authorCommand);
 }
 
 void GameHost::shutdown() {

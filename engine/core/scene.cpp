@@ -31,6 +31,10 @@ void Scene::beginBatch() { ++batchDepth_; }
 
 void Scene::endBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (!playing_) {
+        batch_.clear();
+        return;
+    }
     auto batch = std::move(batch_);
     batch_.clear();
     // Recompute activity top-down now that parents are final, then deliver in creation order.
