@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Font::SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+void Font::SurfaceDeleter::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
 
 Font::Font(TTF_Font* font, std::string path, int pixelSize)
     : font_(font), path_(std::move(path)), pixelSize_(pixelSize) {

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 
@@ -18,23 +20,34 @@ constexpr int kValidationSize = 16;
 
 FontFamilyFiles FontFamilyFiles::dejaVuSans() {
     const std::string dir = kDejaVuFolder;
-    return {dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf", dir + "DejaVuSans-Oblique.ttf",
-            dir + "DejaVuSans-BoldOblique.ttf"};
+    FontFamilyFiles files{dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf",
+                          dir + "DejaVuSans-Oblique.ttf", dir + "DejaVuSans-BoldOblique.ttf"};
+    // The slanted faces come in a separate package (fonts-dejavu-extra); without them the
+    // upright faces are slanted by SDL2_ttf.
+    for (std::string* slanted : {&files.italic, &files.boldItalic}) {
+        if (!std::filesystem::exists(*slanted)) slanted->clear();
+    }
+    return files;
 }
 
 FontFamily::FontFamily(std::string name, FontFamilyFiles files)
     : name_(std::move(name)), files_(std::move(files)) {}
 
-const std::string& FontFamily::path(bool bold, bool italic) const {
-    if (bold && italic) return files_.boldItalic;
-    if (bold) return files_.bold;
-    if (italic) return files_.italic;
-    return files_.regular;
+FontFamily::Source FontFamily::source(bool bold, bool italic) const {
+    if (bold && italic && !files_.boldItalic.empty()) return {&files_.boldItalic, 0};
+    if (italic && !bold && !files_.italic.empty()) return {&files_.italic, 0};
+    int style = italic ? TTF_STYLE_ITALIC : 0;
+    if (bold && !files_.bold.empty()) return {&files_.bold, style};
+    if (bold) style |= TTF_STYLE_BOLD;
+    return {&files_.regular, style};
 }
 
 std::string FontFamily::validate() {
-    for (const std::string* file : {&files_.regular, &files_.bold, &files_.italic,
-                                    &files_.boldItalic}) {
+    if (files_.regular.empty())
+        return fmt::format("Font family '{}' has no regular font file", name_);
+    for (const std::string* file :
+         {&files_.regular, &files_.bold, &files_.italic, &files_.boldItalic}) {
+        if (file->empty()) continue;
         TTF_Font* probe = TTF_OpenFont(file->c_str(), kValidationSize);
         if (!probe) {
             return fmt::format("Font file '{}' of family '{}' could not be opened: {}", *file,
@@ -52,15 +65,17 @@ Font* FontFamily::font(bool bold, bool italic, int pixelSize) {
     if (key == lastKey_) return last_;
     auto it = fonts_.find({face, pixelSize});
     if (it == fonts_.end()) {
-        const std::string& file = path(bold, italic);
-        TTF_Font* handle = TTF_OpenFont(file.c_str(), pixelSize);
+        const Source src = source(bold, italic);
+        TTF_Font* handle = TTF_OpenFont(src.file->c_str(), pixelSize);
         if (!handle) {
-            Log::error("Font file '{}' of family '{}' could not be opened at {} px: {}", file,
+            Log::error("Font file '{}' of family '{}' could not be opened at {} px: {}", *src.file,
                        name_, pixelSize, TTF_GetError());
             return nullptr;
         }
-        it = fonts_.emplace(std::make_pair(face, pixelSize),
-                            std::make_unique<Font>(handle, file, pixelSize))
+        if (src.style) TTF_SetFontStyle(handle, src.style);
+        it = fonts_
+                 .emplace(std::make_pair(face, pixelSize),
+                          std::make_unique<Font>(handle, *src.file, pixelSize))
                  .first;
     }
     lastKey_ = key;
@@ -81,8 +96,8 @@ FontLibrary::~FontLibrary() {
 FontLoadResult FontLibrary::loadFamily(const std::string& name, const FontFamilyFiles& files) {
     if (auto it = families_.find(name); it != families_.end()) return {it->second.get(), {}};
     if (!ready_) {
-        std::string error = fmt::format("Font family '{}' not loaded: SDL2_ttf is not running",
-                                        name);
+        std::string error =
+            fmt::format("Font family '{}' not loaded: SDL2_ttf is not running", name);
         Log::error(error);
         return {nullptr, error};
     }

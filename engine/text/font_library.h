@@ -10,10 +10,12 @@
 
 namespace engine {
 
-/// The four files of a family. The same file may serve several faces.
+/// The files of a family. The same file may serve several faces. Only `regular` is required:
+/// a face left empty is made from the nearest given one by SDL2_ttf's synthetic bold or slant.
 struct FontFamilyFiles {
     std::string regular, bold, italic, boldItalic;
-    /// DejaVu Sans from the system's font folder (Latin and Cyrillic).
+    /// DejaVu Sans from the system's font folder (Latin and Cyrillic); the slanted files are
+    /// left empty when they are not installed.
     static FontFamilyFiles dejaVuSans();
 };
 
@@ -32,11 +34,16 @@ public:
     /// after the family was loaded (logged).
     Font* font(bool bold, bool italic, int pixelSize);
 
-    /// Opens every face once to prove the files are fonts; the error names the first bad file.
+    /// Opens every given file once to prove it is a font; the error names the first bad one.
     std::string validate();
 
 private:
-    const std::string& path(bool bold, bool italic) const;
+    /// The file a face is read from and the synthetic style SDL2_ttf adds to it.
+    struct Source {
+        const std::string* file;
+        int style;
+    };
+    Source source(bool bold, bool italic) const;
 
     std::string name_;
     FontFamilyFiles files_;

@@ -37,13 +37,17 @@ int RichText::addCharacterEventHandler(CharacterEventHandler handler) {
     return characterEvents_.add(std::move(handler));
 }
 
-bool RichText::removeCharacterEventHandler(int id) { return characterEvents_.remove(id); }
+bool RichText::removeCharacterEventHandler(int id) {
+    return characterEvents_.remove(id);
+}
 
 int RichText::addRebuildHandler(std::function<void()> handler) {
     return rebuilt_.add(std::move(handler));
 }
 
-bool RichText::removeRebuildHandler(int id) { return rebuilt_.remove(id); }
+bool RichText::removeRebuildHandler(int id) {
+    return rebuilt_.remove(id);
+}
 
 bool RichText::registerTag(std::string_view name, CustomTag tag) {
     const bool ok = tags_.registerTag(name, std::move(tag));

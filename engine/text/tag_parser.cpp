@@ -20,7 +20,7 @@ struct Token {
     std::string name;
     std::string value;
     const CustomTag* custom = nullptr;
-    bool paired = true;         // takes a closing tag
+    bool paired = true;          // takes a closing tag
     bool closeOptional = false;  // works without one too
     int partner = -1;
     bool effective = false;
@@ -30,8 +30,8 @@ struct Token {
 };
 
 bool isNameChar(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
 }
 
 bool kindOf(const std::string& name, Kind& kind) {
@@ -40,9 +40,9 @@ bool kindOf(const std::string& name, Kind& kind) {
         Kind kind;
     };
     static constexpr Entry kEntries[] = {
-        {"b", Kind::Bold},         {"i", Kind::Italic},  {"color", Kind::Color},
-        {"c", Kind::ShortColor},   {"size", Kind::Size}, {"line-height", Kind::LineHeight},
-        {"link", Kind::Link},      {"e2", Kind::Event},  {"clear", Kind::Clear},
+        {"b", Kind::Bold},       {"i", Kind::Italic},  {"color", Kind::Color},
+        {"c", Kind::ShortColor}, {"size", Kind::Size}, {"line-height", Kind::LineHeight},
+        {"link", Kind::Link},    {"e2", Kind::Event},  {"clear", Kind::Clear},
     };
     for (const auto& e : kEntries) {
         if (name == e.name) {
@@ -258,8 +258,7 @@ std::string ParsedText::visibleText() const {
     return s;
 }
 
-ParsedText parseRichText(std::string_view text, const TextStyle& base,
-                         const TagRegistry* custom) {
+ParsedText parseRichText(std::string_view text, const TextStyle& base, const TagRegistry* custom) {
     const std::u32string cps = decodeUtf8(text);
     const int n = static_cast<int>(cps.size());
 

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kBuiltinNames[] = {"b",    "i",           "color", "c",  "size",
+constexpr std::string_view kBuiltinNames[] = {"b",           "i",    "color", "c",    "size",
                                               "line-height", "link", "e2",    "clear"};
 
 bool lowerName(std::string_view name, std::string& out) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/log.h"
@@ -16,7 +17,9 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+uint8_t channel(float v) {
+    return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
 
 /// Blends a white-with-alpha glyph image tinted by `color` over the target ("over", straight
 /// alpha), with the glyph's top-left pixel at (left, top).
@@ -27,28 +30,25 @@ void blendGlyph(SDL_Surface* target, SDL_Surface* glyph, int left, int top, Colo
     const int x0 = std::max(0, -left), y0 = std::max(0, -top);
     const int x1 = std::min(glyph->w, target->w - left), y1 = std::min(glyph->h, target->h - top);
     for (int y = y0; y < y1; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(
-                                                                glyph->pixels) +
-                                                            y * glyph->pitch);
+        const auto* src = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(glyph->pixels) + static_cast<ptrdiff_t>(y) * glyph->pitch);
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                (y + top) * target->pitch) +
-                    left;
+                                                static_cast<ptrdiff_t>(y + top) * target->pitch);
         for (int x = x0; x < x1; ++x) {
             const float sa = static_cast<float>(src[x] >> 24) / 255.0f * alphaScale;
             if (sa <= 0) continue;
-            const uint32_t d = dst[x];
+            const uint32_t d = dst[x + left];
             const float da = static_cast<float>(d >> 24) / 255.0f;
             const float oa = sa + da * (1 - sa);
             auto mix = [&](uint32_t s, uint32_t dc) {
-                const float v = (static_cast<float>(s) * sa +
-                                 static_cast<float>(dc) * da * (1 - sa)) /
-                                oa;
+                const float v =
+                    (static_cast<float>(s) * sa + static_cast<float>(dc) * da * (1 - sa)) / oa;
                 return static_cast<uint32_t>(std::lround(std::min(v, 255.0f)));
             };
             const uint32_t r = mix(tr, (d >> 16) & 0xFF), g = mix(tg, (d >> 8) & 0xFF),
                            b = mix(tb, d & 0xFF);
-            dst[x] = (static_cast<uint32_t>(std::lround(oa * 255.0f)) << 24) | (r << 16) |
-                     (g << 8) | b;
+            dst[x + left] =
+                (static_cast<uint32_t>(std::lround(oa * 255.0f)) << 24) | (r << 16) | (g << 8) | b;
         }
     }
     if (SDL_MUSTLOCK(glyph)) SDL_UnlockSurface(glyph);
@@ -56,8 +56,12 @@ void blendGlyph(SDL_Surface* target, SDL_Surface* glyph, int left, int top, Colo
 
 }  // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+void TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
 
 TextImage renderTextImage(const LaidOutText& layout) {
     TextImage image;
@@ -88,10 +92,9 @@ TextImage renderTextImage(const LaidOutText& layout) {
         const GlyphMetrics& g = c.font->glyph(c.character == '\t' ? ' ' : c.character);
         // SDL2_ttf puts the pen at x = -min(0, minX) of the glyph image and the ascent line at
         // its top row.
-        const int px = static_cast<int>(std::lround((c.position.x - left) / upp)) +
-                       std::min(0, g.minX);
-        const int py = static_cast<int>(std::lround((top - c.baseline) / upp)) -
-                       c.font->ascent();
+        const int px =
+            static_cast<int>(std::lround((c.position.x - left) / upp)) + std::min(0, g.minX);
+        const int py = static_cast<int>(std::lround((top - c.baseline) / upp)) - c.font->ascent();
         blendGlyph(target, glyph, px, py, c.color);
     }
     return image;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kTabSpaces = 4;
 
-bool isLineBreak(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029; }
+bool isLineBreak(char32_t c) {
+    return c == '\n' || c == '\r' || c == 0x2028 || c == 0x2029;
+}
 
 /// Whitespace takes room but has no ink.
 bool isSpace(char32_t c) {
@@ -165,8 +167,8 @@ LaidOutText layoutText(const ParsedText& text, const TextSettings& settings) {
         auto take = [&](int k) {
             const TextStyle& st = chars[keep[k]].style;
             const Font* f = kept[k].font;
-            m.height = std::max(m.height, st.lineHeight > 0 ? st.lineHeight
-                                                            : static_cast<float>(f->lineSkip()));
+            m.height = std::max(
+                m.height, st.lineHeight > 0 ? st.lineHeight : static_cast<float>(f->lineSkip()));
             m.ascent = std::max(m.ascent, static_cast<float>(f->ascent()));
         };
         for (int k = r.begin; k < r.end; ++k) take(k);
@@ -287,9 +289,9 @@ LaidOutText layoutText(const ParsedText& text, const TextSettings& settings) {
                 continue;
             }
         }
-        out.linkBoxes.push_back({c.link, c.line, i, i + 1,
-                                 Rect{c.position.x, line.bottom(),
-                                      c.bottomRight.x - c.position.x, line.height}});
+        out.linkBoxes.push_back(
+            {c.link, c.line, i, i + 1,
+             Rect{c.position.x, line.bottom(), c.bottomRight.x - c.position.x, line.height}});
     }
     return out;
 }

@@ -12,15 +12,23 @@ struct NamedColor {
     Color color;
 };
 
-constexpr float k(int v) { return static_cast<float>(v) / 255.0f; }
+constexpr float k(int v) {
+    return static_cast<float>(v) / 255.0f;
+}
 
 constexpr NamedColor kNamedColors[] = {
-    {"black", {0, 0, 0, 1}},           {"white", {1, 1, 1, 1}},
-    {"red", {1, 0, 0, 1}},             {"green", {0, 1, 0, 1}},
-    {"blue", {0, 0, 1, 1}},            {"yellow", {1, 1, 0, 1}},
-    {"cyan", {0, 1, 1, 1}},            {"magenta", {1, 0, 1, 1}},
-    {"orange", {1, k(128), 0, 1}},     {"purple", {k(160), k(32), k(240), 1}},
-    {"grey", {0.5f, 0.5f, 0.5f, 1}},   {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"black", {0, 0, 0, 1}},
+    {"white", {1, 1, 1, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"green", {0, 1, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"yellow", {1, 1, 0, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"orange", {1, k(128), 0, 1}},
+    {"purple", {k(160), k(32), k(240), 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}},
     {"brown", {k(165), k(42), k(42), 1}},
 };
 

@@ -4,7 +4,9 @@ namespace engine {
 
 namespace {
 
-bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool isContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -41,8 +43,8 @@ std::u32string decodeUtf8(std::string_view text) {
             ++j;
             ++taken;
         }
-        const bool bad = taken < extra || cp < minimum || cp > 0x10FFFF ||
-                         (cp >= 0xD800 && cp <= 0xDFFF);
+        const bool bad =
+            taken < extra || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
         out.push_back(bad ? kReplacementCharacter : cp);
         // A truncated sequence consumes only its lead and the continuation bytes it had, so
         // the byte that broke it starts the next character.

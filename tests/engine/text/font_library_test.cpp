@@ -15,9 +15,7 @@ using engine::FontLibrary;
 
 TEST(FontLibrary, MissingOrBrokenFontFileIsAnErrorNamingIt) {
     const auto notFont = std::filesystem::temp_directory_path() / "adventure_not_a_font.ttf";
-    {
-        std::ofstream(notFont) << "this is not a font";
-    }
+    { std::ofstream(notFont) << "this is not a font"; }
     FontFamilyFiles good = FontFamilyFiles::dejaVuSans();
     struct Case {
         const char* name;
@@ -64,6 +62,27 @@ TEST(FontLibrary, DejaVuFacesLoadAndDiffer) {
     // Sizes are clamped rather than refused.
     EXPECT_EQ(family->font(false, false, 0)->pixelSize(), 1);
     EXPECT_EQ(family->font(false, false, 100000)->pixelSize(), 512);
+}
+
+TEST(FontLibrary, FacesWithoutFilesAreMadeFromTheRegularOne) {
+    FontLibrary library;
+    FontFamilyFiles files;
+    files.regular = FontFamilyFiles::dejaVuSans().regular;
+    const auto result = library.loadFamily("Plain only", files);
+    ASSERT_TRUE(result) << result.error;
+    engine::Font* regular = result.family->font(false, false, 24);
+    engine::Font* bold = result.family->font(true, false, 24);
+    engine::Font* italic = result.family->font(false, true, 24);
+    ASSERT_TRUE(regular && bold && italic);
+    EXPECT_EQ(bold->path(), files.regular);
+    EXPECT_EQ(italic->path(), files.regular);
+    EXPECT_GT(bold->glyph('m').advance, regular->glyph('m').advance);  // synthetic bold is wider
+    EXPECT_TRUE(italic->glyph(U'Ж').provided);
+
+    engine::LogCapture log;
+    const auto none = library.loadFamily("No regular", FontFamilyFiles{});
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.error, "Font family 'No regular' has no regular font file");
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ struct Recorder {
     int rebuildId = 0, eventId = 0;
     void attach(RichText& text) {
         rebuildId = text.addRebuildHandler([this] { calls.push_back("rebuild"); });
-        eventId = text.addCharacterEventHandler(
-            [this](const std::string& event, const CharacterData& c) {
+        eventId =
+            text.addCharacterEventHandler([this](const std::string& event, const CharacterData& c) {
                 calls.push_back("event:" + event + ":" + engine::utf8(c.character) + "@" +
                                 std::to_string(c.index));
             });
@@ -53,8 +53,8 @@ TEST_F(RichTextTest, EventPairRaisesOncePerCharacterSpacesIncluded) {
     rec.attach(text);
     text.setText("a <e2=link,x>b c</e2>d");
     EXPECT_TRUE(text.update());
-    const std::vector<std::string> expected = {"rebuild", "event:link,x:b@13",
-                                               "event:link,x: @14", "event:link,x:c@15"};
+    const std::vector<std::string> expected = {"rebuild", "event:link,x:b@13", "event:link,x: @14",
+                                               "event:link,x:c@15"};
     EXPECT_EQ(rec.calls, expected);
     // Each event's character carries its layout data.
     const auto& layout = text.layout();
@@ -117,8 +117,8 @@ TEST_F(RichTextTest, PreparseHookRewritesBeforeParsingAndIndicesFollowIt) {
     EXPECT_EQ(text.text(), "go <link=door>in</link>!");
     EXPECT_EQ(text.preparsedText(), "go <e2=link,door><c=blue>in</e2><clear>!");
     // Indices count code points of the rewritten text.
-    EXPECT_EQ(rec.calls,
-              (std::vector<std::string>{"rebuild", "event:link,door:i@25", "event:link,door:n@26"}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"rebuild", "event:link,door:i@25",
+                                                   "event:link,door:n@26"}));
     const std::u32string rewritten = engine::decodeUtf8(text.preparsedText());
     for (const auto& c : text.layout().characters) EXPECT_EQ(rewritten[c.index], c.character);
     const auto& chars = text.layout().characters;

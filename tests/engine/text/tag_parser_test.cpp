@@ -82,13 +82,16 @@ TEST(TagParser, StylesFollowTheTags) {
         std::vector<Expect> characters;
     };
     const Case cases[] = {
-        {"colour restored at its closing", "<color=red>r</color>w",
+        {"colour restored at its closing",
+         "<color=red>r</color>w",
          {{'r', red, 24, false, false, nullptr}, {'w', white, 24, false, false, nullptr}}},
-        {"clear resets a short colour", "<c=blue>b<clear>w",
+        {"clear resets a short colour",
+         "<c=blue>b<clear>w",
          {{'b', blue, 24, false, false, nullptr}, {'w', white, 24, false, false, nullptr}}},
         {"hex colour", "<color=#0000FF>b</color>", {{'b', blue, 24, false, false, nullptr}}},
         {"bold italic", "<b><i>x</i></b>", {{'x', white, 24, true, true, nullptr}}},
-        {"size forms", "<size=50%>a</size><size=+6>b</size><size=-4>c</size><size=40>d</size>",
+        {"size forms",
+         "<size=50%>a</size><size=+6>b</size><size=-4>c</size><size=40>d</size>",
          {{'a', white, 12, false, false, nullptr},
           {'b', white, 30, false, false, nullptr},
           {'c', white, 20, false, false, nullptr},
@@ -98,16 +101,19 @@ TEST(TagParser, StylesFollowTheTags) {
          {{'a', red, 40, false, false, nullptr},
           {'b', white, 40, false, false, nullptr},
           {'c', white, 24, false, false, nullptr}}},
-        {"clear keeps the event", "<e2=x><b>a<clear>b</e2></b>c",
+        {"clear keeps the event",
+         "<e2=x><b>a<clear>b</e2></b>c",
          {{'a', white, 24, true, false, "x"},
           {'b', white, 24, false, false, "x"},
           {'c', white, 24, false, false, nullptr}}},
-        {"nested events", "<e2=outer>a<e2=inner>b</e2>c</e2>d",
+        {"nested events",
+         "<e2=outer>a<e2=inner>b</e2>c</e2>d",
          {{'a', white, 24, false, false, "outer"},
           {'b', white, 24, false, false, "inner"},
           {'c', white, 24, false, false, "outer"},
           {'d', white, 24, false, false, nullptr}}},
-        {"rewritten link with style", "<e2=link,lab><c=blue>go</e2><clear>!",
+        {"rewritten link with style",
+         "<e2=link,lab><c=blue>go</e2><clear>!",
          {{'g', blue, 24, false, false, "link,lab"},
           {'o', blue, 24, false, false, "link,lab"},
           {'!', white, 24, false, false, nullptr}}},
@@ -134,10 +140,10 @@ TEST(TagParser, StylesFollowTheTags) {
 }
 
 TEST(TagParser, LineHeightAndLinks) {
-    const auto parsed =
-        parseRichText("<line-height=200%>a</line-height><link=one>b</link><link=two>c</link>"
-                      "<link=one>d</link>e",
-                      base());
+    const auto parsed = parseRichText(
+        "<line-height=200%>a</line-height><link=one>b</link><link=two>c</link>"
+        "<link=one>d</link>e",
+        base());
     ASSERT_EQ(parsed.visibleText(), "abcde");
     EXPECT_FLOAT_EQ(parsed.characters[0].style.lineHeight, 48);
     EXPECT_FLOAT_EQ(parsed.characters[1].style.lineHeight, 0);
@@ -207,11 +213,16 @@ TEST(ColorText, NamesAndHexForms) {
         std::optional<Color> color;
     };
     const Case cases[] = {
-        {"blue", Color{0, 0, 1, 1}},       {"RED", Color{1, 0, 0, 1}},
-        {"#00FF00", Color{0, 1, 0, 1}},    {"#f00", Color{1, 0, 0, 1}},
-        {"#FFFFFF00", Color{1, 1, 1, 0}},  {"#0000", Color{0, 0, 0, 0}},
-        {"#12345", std::nullopt},          {"#GG0000", std::nullopt},
-        {"", std::nullopt},                {"bluish", std::nullopt},
+        {"blue", Color{0, 0, 1, 1}},
+        {"RED", Color{1, 0, 0, 1}},
+        {"#00FF00", Color{0, 1, 0, 1}},
+        {"#f00", Color{1, 0, 0, 1}},
+        {"#FFFFFF00", Color{1, 1, 1, 0}},
+        {"#0000", Color{0, 0, 0, 0}},
+        {"#12345", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"", std::nullopt},
+        {"bluish", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::parseColorText(c.text), c.color) << c.text;
 }

@@ -16,8 +16,8 @@ struct Pixel {
 };
 
 Pixel pixelAt(SDL_Surface* s, int x, int y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                        y * s->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
     const uint32_t p = row[x];
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
             static_cast<int>(p & 0xFF), static_cast<int>(p >> 24)};
@@ -49,7 +49,8 @@ TEST_F(TextImageTest, DrawsEachGlyphInItsColourWhereTheLayoutPutsIt) {
         const auto image = engine::renderTextImage(layout);
         ASSERT_TRUE(image.surface);
         EXPECT_EQ(image.surface->w, static_cast<int>(std::ceil(layout.bounds.width / upp - 1e-3f)));
-        EXPECT_EQ(image.surface->h, static_cast<int>(std::ceil(layout.bounds.height / upp - 1e-3f)));
+        EXPECT_EQ(image.surface->h,
+                  static_cast<int>(std::ceil(layout.bounds.height / upp - 1e-3f)));
         const auto& h = layout.characters[0];
         const auto& zhe = layout.characters[3];
         const Pixel red = strongestIn(image, upp, h.quad.bottomLeft, h.quad.topRight);
@@ -74,7 +75,8 @@ TEST_F(TextImageTest, BlankTextHasNoImageAndTexturesUpload) {
     const auto blank = engine::renderTextImage(lay("   "));
     ASSERT_TRUE(blank.surface);  // spaces take room but draw nothing
     for (int y = 0; y < blank.surface->h; ++y)
-        for (int x = 0; x < blank.surface->w; ++x) ASSERT_EQ(pixelAt(blank.surface.get(), x, y).a, 0);
+        for (int x = 0; x < blank.surface->w; ++x)
+            ASSERT_EQ(pixelAt(blank.surface.get(), x, y).a, 0);
 
     const auto image = engine::renderTextImage(lay("Текст"));
     ASSERT_TRUE(image.surface);

@@ -15,8 +15,8 @@ namespace {
 
 using engine::HorizontalAlignment;
 using engine::LaidOutText;
-using engine::VerticalAlignment;
 using engine::Vec2;
+using engine::VerticalAlignment;
 using engine::testing::FontTest;
 
 std::string lineText(const LaidOutText& t, int line) {
@@ -295,10 +295,14 @@ TEST_F(TextLayoutTest, LinkBoxesCoverRunsPerLine) {
     const Case cases[] = {
         {"one link, one box", "see <link=a>two words</link> here", 0, {{"a", 0, "two words"}}},
         {"inner tags keep one box", "<link=a>x<b>y</b>z</link>", 0, {{"a", 0, "xyz"}}},
-        {"adjacent links", "<link=a>ab</link><link=b>cd</link>", 0,
+        {"adjacent links",
+         "<link=a>ab</link><link=b>cd</link>",
+         0,
          {{"a", 0, "ab"}, {"b", 0, "cd"}}},
-        {"a wrapped link gives one box per line", "go to the <link=far>distant place</link>",
-         lineWidth, {{"far", 1, "distant"}, {"far", 2, "place"}}},
+        {"a wrapped link gives one box per line",
+         "go to the <link=far>distant place</link>",
+         lineWidth,
+         {{"far", 1, "distant"}, {"far", 2, "place"}}},
         {"cyrillic link", "жми <link=ок>сюда</link>", 0, {{"ок", 0, "сюда"}}},
         {"untagged text has none", "no links here", 0, {}},
     };

@@ -14,13 +14,22 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
         {"ascii", "Ab1", U"Ab1"},
         {"cyrillic", "\xD0\x96\xD0\xB6", U"Жж"},
         {"four byte", "\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"lone continuation", "a\x80" "b", U"a\uFFFDb"},
-        {"truncated lead keeps next ascii", "\xD0" "A", U"\uFFFDA"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         U"a\uFFFDb"},
+        {"truncated lead keeps next ascii",
+         "\xD0"
+         "A",
+         U"\uFFFDA"},
         {"truncated at end", "x\xE2\x82", U"x\uFFFD"},
         {"overlong", "\xC0\xAF", U"\uFFFD"},
         {"surrogate", "\xED\xA0\x80", U"\uFFFD"},
         {"above range", "\xF4\x90\x80\x80", U"\uFFFD"},
-        {"invalid lead", "\xFF" "z", U"\uFFFDz"},
+        {"invalid lead",
+         "\xFF"
+         "z",
+         U"\uFFFDz"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::decodeUtf8(c.bytes), c.expected) << c.name;
 }
