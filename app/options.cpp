@@ -1,0 +1,26 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& out) {
+    CLI::App cli{"adventure: a 2D narrative adventure"};
+    cli.add_flag("--headless", out.headless, "Run without a window (default when there is no display)");
+    cli.add_option("--frames", out.frames, "Number of frames to run (headless default: 600)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", out.dataDir, "Folder for settings, saved games, screenshots and the log");
+    cli.add_option("--scene", out.scene, "Start in this scene of the build list instead of the first");
+    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this path");
+    cli.add_option("--seed", out.seed, "Seed of the random numbers");
+    cli.add_option("--content", out.contentDir, "Content folder (default: ./content)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    out.headlessGiven = cli.count("--headless") > 0;
+    return std::nullopt;
+}
+
+}  // namespace app
