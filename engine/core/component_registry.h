@@ -1,0 +1,228 @@
+// ComponentRegistry: each component type's name, factory, scene-data fields and callable
+// methods. Scene loading, events, animation events, cut-scene signals and dialogue sequence
+// commands all call methods through it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/value.h"
+
+namespace engine {
+
+class FieldReader;  // engine/scene: reads one field from scene data with reference resolution
+class FieldWriter;  // engine/scene: writes one field back (authoring, live copies)
+
+struct MethodInfo {
+    std::string name;
+    std::vector<ValueKind> params;
+    std::function<void(Component&, std::span<const Value>)> call;
+};
+
+struct FieldInfo {
+    std::string name;
+    /// Reads the field from scene data; returns an error text, or "" on success.
+    std::function<std::string(Component&, const nlohmann::json&, FieldReader&)> read;
+    std::function<nlohmann::json(const Component&, FieldWriter&)> write;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> make;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    /// Types added first when this one is added (like a required body for a collider).
+    std::vector<std::string> requires_;
+    /// Runs in edit mode (authoring) as well as play mode.
+    bool runsInEditMode = false;
+
+    const FieldInfo* field(const std::string& n) const;
+    /// The overload of `n` whose parameters accept `args` (numbers convert), or null.
+    const MethodInfo* method(const std::string& n, std::span<const Value> args) const;
+    const MethodInfo* methodByArity(const std::string& n, size_t arity) const;
+    bool hasMethod(const std::string& n) const;
+};
+
+/// Converts scene data, argument lists and values for one C++ type.
+template <typename T, typename = void>
+struct FieldCodec;
+
+class ComponentRegistry {
+public:
+    template <typename T>
+    class Builder;
+
+    /// Registers T under `name`; re-registering a name replaces it.
+    template <typename T>
+    Builder<T> add(const std::string& name);
+
+    const ComponentType* find(const std::string& name) const;
+    const ComponentType* find(std::type_index type) const;
+    template <typename T>
+    const ComponentType* find() const {
+        return find(std::type_index(typeid(T)));
+    }
+    std::vector<const ComponentType*> all() const;
+
+    /// Calls a method by name on a component, choosing the overload by the arguments; false
+    /// (with a logged warning) when no overload fits.
+    bool call(Component& target, const std::string& method, std::span<const Value> args) const;
+
+    /// Adds a component of a registered type to an object (its required types first).
+    Component* addTo(SceneObject& object, const ComponentType& type, bool deliverHooks = true) const;
+
+    ComponentType& mutableType(const std::string& name) { return *types_.at(name); }
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<ComponentType>> types_;
+    std::unordered_map<std::type_index, ComponentType*> byType_;
+    std::vector<std::string> order_;
+};
+
+// ---- value conversions -----------------------------------------------------------------
+
+template <typename T>
+bool fromValue(const Value& v, T& out) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, bool>) {
+        if (auto* b = std::get_if<bool>(&v)) return out = *b, true;
+        if (auto* i = std::get_if<int>(&v)) return out = *i != 0, true;
+        return false;
+    } else if constexpr (std::is_same_v<D, int>) {
+        if (auto* i = std::get_if<int>(&v)) return out = *i, true;
+        if (auto* f = std::get_if<float>(&v)) return out = toIntSafe(*f), true;
+        if (auto* b = std::get_if<bool>(&v)) return out = *b ? 1 : 0, true;
+        return false;
+    } else if constexpr (std::is_same_v<D, float>) {
+        if (auto* f = std::get_if<float>(&v)) return out = *f, true;
+        if (auto* i = std::get_if<int>(&v)) return out = static_cast<float>(*i), true;
+        return false;
+    } else if constexpr (std::is_same_v<D, std::string>) {
+        if (auto* s = std::get_if<std::string>(&v)) return out = *s, true;
+        return false;
+    } else if constexpr (std::is_same_v<D, SceneObject*>) {
+        if (auto* r = std::get_if<Ref<SceneObject>>(&v)) return out = r->get(), true;
+        if (auto* c = std::get_if<Ref<Component>>(&v)) return out = c->get() ? &c->get()->gameObject() : nullptr, true;
+        if (std::holds_alternative<std::monostate>(v)) return out = nullptr, true;
+        return false;
+    } else if constexpr (std::is_pointer_v<D>) {
+        using C = std::remove_pointer_t<D>;
+        if (auto* c = std::get_if<Ref<Component>>(&v)) {
+            out = dynamic_cast<C*>(c->get());
+            return out != nullptr || !c->get();
+        }
+        if (auto* r = std::get_if<Ref<SceneObject>>(&v)) return out = r->get() ? r->get()->template getComponent<C>() : nullptr, true;
+        if (std::holds_alternative<std::monostate>(v)) return out = nullptr, true;
+        return false;
+    } else {
+        // std::shared_ptr<AssetType>
+        using A = typename D::element_type;
+        if (auto* a = std::get_if<AssetPtr>(&v)) {
+            out = std::dynamic_pointer_cast<A>(*a);
+            return out != nullptr || !*a;
+        }
+        if (std::holds_alternative<std::monostate>(v)) return out = nullptr, true;
+        return false;
+    }
+}
+
+template <typename T>
+Value toValue(const T& v) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, bool> || std::is_same_v<D, int> || std::is_same_v<D, float> ||
+                  std::is_same_v<D, std::string>)
+        return Value(v);
+    else if constexpr (std::is_same_v<D, const char*>)
+        return Value(std::string(v));
+    else if constexpr (std::is_same_v<D, SceneObject*>)
+        return Value(Ref<SceneObject>(v));
+    else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>)
+        return Value(Ref<Component>(v));
+    else if constexpr (std::is_convertible_v<D, AssetPtr>)
+        return Value(AssetPtr(v));
+    else
+        return Value{};  // not expressible as a scene-data argument
+}
+
+namespace detail {
+
+template <typename C, typename R, typename... Args>
+MethodInfo makeMethod(const std::string& name, R (C::*fn)(Args...)) {
+    MethodInfo m;
+    m.name = name;
+    m.params = {valueKindOf<Args>()...};
+    m.call = [fn](Component& target, std::span<const Value> args) {
+        C& c = static_cast<C&>(target);
+        std::tuple<std::decay_t<Args>...> converted;
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (fromValue(args[I], std::get<I>(converted)), ...);
+            (void)(c.*fn)(std::get<I>(converted)...);
+        }(std::index_sequence_for<Args...>{});
+    };
+    return m;
+}
+
+}  // namespace detail
+
+template <typename T>
+class ComponentRegistry::Builder {
+public:
+    Builder(ComponentType& t) : type_(t) {}
+    /// A scene-data field bound to a member.
+    template <typename M>
+    Builder& field(const std::string& name, M T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
+            return FieldCodec<M>::read(static_cast<T&>(c).*member, j, r);
+        };
+        f.write = [member](const Component& c, FieldWriter& w) {
+            return FieldCodec<M>::write(static_cast<const T&>(c).*member, w);
+        };
+        type_.fields.push_back(std::move(f));
+        return *this;
+    }
+    /// A method callable from events, animation events, cut-scene signals and sequences.
+    template <typename R, typename... Args>
+    Builder& method(const std::string& name, R (T::*fn)(Args...)) {
+        type_.methods.push_back(detail::makeMethod<T>(name, fn));
+        return *this;
+    }
+    Builder& require(const std::string& typeName) {
+        type_.requires_.push_back(typeName);
+        return *this;
+    }
+    Builder& editMode() {
+        type_.runsInEditMode = true;
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+template <typename T>
+ComponentRegistry::Builder<T> ComponentRegistry::add(const std::string& name) {
+    auto t = std::make_unique<ComponentType>();
+    t->name = name;
+    t->type = std::type_index(typeid(T));
+    t->make = [] { return std::make_unique<T>(); };
+    ComponentType* raw = t.get();
+    if (!types_.count(name)) order_.push_back(name);
+    types_[name] = std::move(t);
+    byType_[raw->type] = raw;
+    return Builder<T>(*raw);
+}
+
+}  // namespace engine

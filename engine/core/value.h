@@ -1,0 +1,56 @@
+// Value: one argument of a registered method call (events, animation events, cut-scene signals,
+// dialogue sequence commands all pass arguments this way).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "engine/core/asset.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+class SceneObject;
+class Component;
+
+enum class ValueKind { None, Bool, Int, Float, String, Object, Component, Asset };
+
+using Value = std::variant<std::monostate, bool, int, float, std::string, Ref<SceneObject>,
+                           Ref<Component>, AssetPtr>;
+
+inline ValueKind kindOf(const Value& v) { return static_cast<ValueKind>(v.index()); }
+const char* valueKindName(ValueKind k);
+
+template <typename T>
+struct ValueTraits;
+
+template <> struct ValueTraits<bool> { static constexpr ValueKind kind = ValueKind::Bool; };
+template <> struct ValueTraits<int> { static constexpr ValueKind kind = ValueKind::Int; };
+template <> struct ValueTraits<float> { static constexpr ValueKind kind = ValueKind::Float; };
+template <> struct ValueTraits<std::string> { static constexpr ValueKind kind = ValueKind::String; };
+template <> struct ValueTraits<SceneObject*> { static constexpr ValueKind kind = ValueKind::Object; };
+
+template <typename T>
+constexpr ValueKind valueKindOf() {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, bool>) return ValueKind::Bool;
+    else if constexpr (std::is_same_v<D, int>) return ValueKind::Int;
+    else if constexpr (std::is_same_v<D, float>) return ValueKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>) return ValueKind::String;
+    else if constexpr (std::is_same_v<D, SceneObject*>) return ValueKind::Object;
+    else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>)
+        return ValueKind::Component;
+    else if constexpr (std::is_pointer_v<D>) return ValueKind::Component;  // incomplete types
+    else return ValueKind::Asset;  // std::shared_ptr<SomeAsset>
+}
+
+/// Converts a value to a C++ argument; false when the kinds do not match (numbers convert).
+template <typename T>
+bool fromValue(const Value& v, T& out);
+
+template <typename T>
+Value toValue(const T& v);
+
+}  // namespace engine
