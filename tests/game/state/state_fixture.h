@@ -10,6 +10,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/settings/settings_store.h"
 #include "game/state/register_state_types.h"
 #include "game/state/ui_controls.h"
