@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
+#include "engine/scene/authoring.h"
 
 namespace app {
 
@@ -67,6 +68,11 @@ bool GameHost::start() {
         }
     }
     return scenes_->loadScene(index);
+}
+
+bool GameHost::author() {
+    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene, options_.authorObject,
+                                       options_.authorCommand);
 }
 
 void GameHost::shutdown() {

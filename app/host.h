@@ -25,6 +25,8 @@ public:
 
     /// Loads the build list and the start scene; false when the content cannot be used.
     bool start();
+    /// Runs the authoring command of the options; false when it failed.
+    bool author();
     /// Runs one frame of `dt` unscaled seconds.
     void frame(float dt) { engine_.runFrame(dt); }
     bool quitRequested() const { return platform_->quitRequested(); }

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     if (options.headless && options.frames == 0) options.frames = 600;
 
     app::GameHost host(options);
+    if (options.author) return host.author() ? 0 : 1;
     if (!host.start()) return 1;
 
     const float headlessDelta = 1.0f / 60.0f;

@@ -18,6 +18,9 @@ struct Options {
     std::string screenshot;
     uint64_t seed = 1;
     std::string contentDir;
+    /// `adventure author <command> --scene FILE --object NAME`
+    bool author = false;
+    std::string authorCommand, authorScene, authorObject;
 };
 
 /// Parses argv; returns the exit code to stop with (help, bad options), or nullopt to run.

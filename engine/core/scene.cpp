@@ -31,12 +31,17 @@ void Scene::beginBatch() { ++batchDepth_; }
 
 void Scene::endBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (!playing_) {
+        batch_.clear();
+        return;
+    }
     auto batch = std::move(batch_);
     batch_.clear();
     // Recompute activity top-down now that parents are final, then deliver in creation order.
     for (SceneObject* o : batch) {
         bool now = o->activeSelf_ && (o->parent() ? o->parent()->activeInHierarchy_ : true);
         o->activeInHierarchy_ = now;
+        for (auto& c : o->components_) c->refreshRunning();
     }
     for (SceneObject* o : batch)
         if (o->alive() && o->activeInHierarchy()) deliverCreate(*o);
@@ -141,12 +146,16 @@ void Scene::destroy(Component& component, float delay) {
     }
     if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
+    component.refreshRunning();
     componentDestroyQueue_.push_back(&component);
 }
 
 void Scene::markDestroyed(SceneObject& o) {
     o.destroyRequested_ = true;
-    for (auto& c : o.components_) c->destroyRequested_ = true;
+    for (auto& c : o.components_) {
+        c->destroyRequested_ = true;
+        c->refreshRunning();
+    }
     for (Transform* ch : o.transform_.children()) markDestroyed(ch->gameObject());
 }
 
@@ -250,6 +259,7 @@ void Scene::runStarts() {
         if (c->started_) continue;
         if (c->isActiveAndEnabled()) {
             c->started_ = true;
+            c->refreshRunning();
             c->onStart();
         }
     }

@@ -43,6 +43,7 @@ void SceneObject::refreshHierarchyActive(bool deliverHooks) {
     bool now = activeSelf_ && (parent() ? parent()->activeInHierarchy_ : true);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        for (auto& c : components_) c->refreshRunning();
         if (deliverHooks && !destroyRequested_) {
             if (now) {
                 scene_.deliverCreate(*this);
