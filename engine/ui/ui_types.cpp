@@ -2,11 +2,17 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/scene/field_codecs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/on_screen_joystick.h"
+#include "engine/ui/pointer_event_forwarder.h"
 #include "engine/ui/rect_box.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace engine {
 
@@ -51,6 +57,44 @@ void registerUiTypes(ComponentRegistry& registry) {
         .field("verticalAlignment", &Text::verticalAlignment)
         .field("wrap", &Text::wrap)
         .field("overflow", &Text::overflow);
+    registry.add<Button>("Button")
+        .field<bool>("interactable", &Button::interactable)
+        .field("onClick", &Button::onClick)
+        .method("Press", &Button::press);
+    registry.add<ToggleGroup>("ToggleGroup").field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    registry.add<Toggle>("Toggle")
+        .field<bool>("interactable", &Toggle::interactable)
+        .field("isOn", &Toggle::isOn_)
+        .field("group", &Toggle::group)
+        .field("graphic", &Toggle::graphic)
+        .field("onValueChanged", &Toggle::onValueChanged)
+        .method("SetIsOn", &Toggle::setIsOn);
+    registry.add<Slider>("Slider")
+        .field<bool>("interactable", &Slider::interactable)
+        .field("minValue", &Slider::min_)
+        .field("maxValue", &Slider::max_)
+        .field("wholeNumbers", &Slider::whole_)
+        .field("value", &Slider::value_)
+        .field("vertical", &Slider::vertical)
+        .field("fillBox", &Slider::fillBox)
+        .field("onValueChanged", &Slider::onValueChanged)
+        .method("SetValue", &Slider::setValue);
+    registry.add<Dropdown>("Dropdown")
+        .field<bool>("interactable", &Dropdown::interactable)
+        .field("options", &Dropdown::options_)
+        .field("value", &Dropdown::value_)
+        .field("captionText", &Dropdown::captionText)
+        .field("itemHeight", &Dropdown::itemHeight)
+        .field("onValueChanged", &Dropdown::onValueChanged)
+        .method("SetValue", &Dropdown::setValue);
+    registry.add<PointerEventForwarder>("PointerEventForwarder")
+        .field("onEnter", &PointerEventForwarder::onEnter)
+        .field("onExit", &PointerEventForwarder::onExit)
+        .field("onClick", &PointerEventForwarder::onClick);
+    registry.add<OnScreenJoystick>("OnScreenJoystick")
+        .field<bool>("interactable", &OnScreenJoystick::interactable)
+        .field("movementRange", &OnScreenJoystick::movementRange)
+        .field("controlPath", &OnScreenJoystick::controlPath);
 }
 
 }  // namespace engine
