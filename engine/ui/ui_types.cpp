@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/on_screen_joystick.h"
 #include "engine/ui/pointer_event_forwarder.h"
 #include "engine/ui/rect_box.h"
@@ -95,6 +96,28 @@ void registerUiTypes(ComponentRegistry& registry) {
         .field<bool>("interactable", &OnScreenJoystick::interactable)
         .field("movementRange", &OnScreenJoystick::movementRange)
         .field("controlPath", &OnScreenJoystick::controlPath);
+    registry.add<LayoutElement>("LayoutElement")
+        .field("ignoreLayout", &LayoutElement::ignoreLayout)
+        .field("minWidth", &LayoutElement::minWidth)
+        .field("minHeight", &LayoutElement::minHeight)
+        .field("preferredWidth", &LayoutElement::preferredWidth)
+        .field("preferredHeight", &LayoutElement::preferredHeight)
+        .field("flexibleWidth", &LayoutElement::flexibleWidth)
+        .field("flexibleHeight", &LayoutElement::flexibleHeight);
+    auto groupFields = [](auto builder, auto* tag) {
+        using G = std::remove_pointer_t<decltype(tag)>;
+        builder.template field<float>("paddingLeft", &G::paddingLeft)
+            .template field<float>("paddingRight", &G::paddingRight)
+            .template field<float>("paddingTop", &G::paddingTop)
+            .template field<float>("paddingBottom", &G::paddingBottom)
+            .template field<float>("spacing", &G::spacing)
+            .template field<bool>("controlChildWidth", &G::controlChildWidth)
+            .template field<bool>("controlChildHeight", &G::controlChildHeight)
+            .template field<bool>("forceExpandWidth", &G::forceExpandWidth)
+            .template field<bool>("forceExpandHeight", &G::forceExpandHeight);
+    };
+    groupFields(registry.add<VerticalLayoutGroup>("VerticalLayoutGroup"), static_cast<VerticalLayoutGroup*>(nullptr));
+    groupFields(registry.add<HorizontalLayoutGroup>("HorizontalLayoutGroup"), static_cast<HorizontalLayoutGroup*>(nullptr));
 }
 
 }  // namespace engine
