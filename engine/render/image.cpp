@@ -68,8 +68,8 @@ Image::Image(int w, int h, Color32 fill)
     : width(std::max(0, w)), height(std::max(0, h)),
       pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
 
-LoadResult<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& source) {
-    LoadResult<Image> result;
+Loaded<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& source) {
+    Loaded<Image> result;
     if (bytes.empty()) {
         result.error = fmt::format("Cannot decode image '{}': no data", source);
         return result;
@@ -97,10 +97,10 @@ LoadResult<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::stri
     return result;
 }
 
-LoadResult<Image> loadImageFile(const std::string& path) {
+Loaded<Image> loadImageFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        LoadResult<Image> missing;
+        Loaded<Image> missing;
         missing.error = fmt::format("Cannot open image file '{}'", path);
         return missing;
     }

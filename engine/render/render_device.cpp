@@ -93,6 +93,11 @@ std::unique_ptr<RenderDevice> RenderDevice::openWindow(const WindowSettings& set
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device->renderer_, &info);
+    Log::info("Opened window '{}' ({} x {}, renderer {}, video driver {})", settings.title,
+              settings.width, settings.height, info.name ? info.name : "?",
+              SDL_GetCurrentVideoDriver());
     device->setCursorVisible(settings.cursorVisible);
     device->setCursorLock(settings.cursorLock);
     device->beginFrame();

@@ -9,10 +9,10 @@ namespace engine {
 
 SortingLayers::SortingLayers() : layers_{{"Default", 0}} {}
 
-LoadResult<SortingLayers> SortingLayers::fromJson(const std::string& text,
+Loaded<SortingLayers> SortingLayers::fromJson(const std::string& text,
                                                   const std::string& file) {
     using nlohmann::json;
-    LoadResult<SortingLayers> result;
+    Loaded<SortingLayers> result;
     json doc;
     try {
         doc = json::parse(text);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/asset.h"
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
@@ -19,7 +20,7 @@ constexpr Vec2 topLeft{0.0f, 1.0f};
 
 /// An immutable rectangle of a texture. World size is the rectangle's pixel size divided by
 /// pixels-per-unit; the pivot is the point that sits at the owning object's position.
-class Sprite {
+class Sprite : public Asset {
 public:
     /// A sprite over `rect` (texture pixels from the lower-left corner). A rectangle outside the
     /// texture, or no texture, is an error naming the sprite and gives nullptr.

@@ -26,9 +26,9 @@ std::shared_ptr<Sprite> SpriteSheet::find(const std::string& name) const {
     return nullptr;
 }
 
-LoadResult<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
+Loaded<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
                                          const std::string& file) {
-    LoadResult<SpriteSheet> result;
+    Loaded<SpriteSheet> result;
     json doc;
     try {
         doc = json::parse(text);
@@ -95,13 +95,13 @@ LoadResult<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_pt
     return result;
 }
 
-LoadResult<SpriteSheet> loadSpriteSheet(const std::string& path) {
+Loaded<SpriteSheet> loadSpriteSheet(const std::string& path) {
     namespace fs = std::filesystem;
     auto texture = loadTexture(path);
     fs::path sheetPath = fs::path(path).replace_extension(".json");
     std::error_code ec;
     if (!fs::exists(sheetPath, ec)) {
-        LoadResult<SpriteSheet> single;
+        Loaded<SpriteSheet> single;
         SpriteSheet sheet;
         sheet.texture = texture;
         sheet.sprites.push_back(
@@ -112,7 +112,7 @@ LoadResult<SpriteSheet> loadSpriteSheet(const std::string& path) {
     std::ifstream in(sheetPath);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
-        LoadResult<SpriteSheet> failed;
+        Loaded<SpriteSheet> failed;
         failed.error = fmt::format("Cannot read sprite sheet '{}'", sheetPath.string());
         return failed;
     }
