@@ -64,9 +64,10 @@ void InputSystem::flushPending() {
 
 void InputSystem::handleSdlEvent(const SDL_Event& e) {
     // Mouse positions and sticks are coalesced within a frame (only the last value of a frame
-    // reaches actions); they are applied before the update and before any change of devices.
+    // reaches actions); they are applied before the update, before any change of devices and
+    // before touches, so the last used pointer stays the last one used.
     if ((motionPending_ || !padsPending_.empty()) &&
-        (e.type == SDL_WINDOWEVENT || e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED ||
+        (e.type == SDL_WINDOWEVENT || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP || e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED ||
          e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED))
         flushPending();
     switch (e.type) {
