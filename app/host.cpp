@@ -1,6 +1,7 @@
 #include "app/host.h"
 
 #include "engine/core/log.h"
+#include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
 
 namespace app {
@@ -33,7 +34,16 @@ GameHost::GameHost(const Options& options)
     registerAllTypes(engine_.registry());
     scenes_ = std::make_unique<engine::SceneManager>(engine_, assets_, *platform_);
 
+    engine::WindowSettings window;
+    window.title = "Adventure";
+    device_ = engine::RenderDevice::open(window, options.headless);
+    renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
+    engine_.addSystem(renderer_.get());
+    engine::registerRenderAssetLoaders(assets_);
+
     auto& services = engine_.services();
+    services.provide(device_.get());
+    services.provide(renderer_.get());
     services.provide(&assets_);
     services.provide(&dataFolder_);
     services.provide(settings_.get());
@@ -69,6 +79,7 @@ void GameHost::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     engine_.unloadScene();
+    if (renderer_) engine_.removeSystem(renderer_.get());
     if (settings_) settings_->save();
     engine::Log::setFile("");
 }

@@ -8,6 +8,8 @@
 
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "engine/render/render_device.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/asset_cache.h"
 #include "engine/scene/platform.h"
 #include "engine/scene/scene_manager.h"
@@ -32,6 +34,8 @@ public:
     void shutdown();
 
     engine::Engine& engine() { return engine_; }
+    /// The window or the headless target every frame is drawn into.
+    engine::RenderDevice& renderDevice() { return *device_; }
     engine::SceneManager& scenes() { return *scenes_; }
 
 private:
@@ -42,6 +46,8 @@ private:
     engine::AssetCache assets_;
     std::unique_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::SceneManager> scenes_;
+    std::unique_ptr<engine::RenderDevice> device_;
+    std::unique_ptr<engine::SceneRenderer> renderer_;
     bool shutDown_ = false;
 };
 

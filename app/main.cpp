@@ -6,13 +6,25 @@
 #include "app/host.h"
 #include "app/options.h"
 #include "engine/core/log.h"
+#include "engine/render/render_device.h"
+
+#include <SDL.h>
 
 namespace {
 
 bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
+    return ((x && *x) || (w && *w)) && engine::RenderDevice::displayAvailable();
+}
+
+// Until the input system pumps platform events, the window's close button is read here.
+bool windowClosed() {
+    SDL_Event e;
+    bool closed = false;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) closed = true;
+    return closed;
 }
 
 }  // namespace
@@ -22,8 +34,6 @@ int main(int argc, char** argv) {
     if (auto exit = app::parseOptions(argc, argv, options)) return *exit;
     if (!options.headlessGiven && !displayAvailable()) options.headless = true;
     options.contentDir = app::findContentDir(options.contentDir, argv[0]).string();
-    // Windowed play needs the renderer; until it is in, every run is headless.
-    options.headless = true;
     if (options.headless && options.frames == 0) options.frames = 600;
 
     app::GameHost host(options);
@@ -31,12 +41,23 @@ int main(int argc, char** argv) {
     if (!host.start()) return 1;
 
     const float headlessDelta = 1.0f / 60.0f;
+    const bool windowed = !host.renderDevice().headless();
     auto started = std::chrono::steady_clock::now();
+    auto last = started;
     int frames = 0;
-    while (frames < options.frames && !host.quitRequested()) {
-        host.frame(headlessDelta);
+    while ((options.frames == 0 || frames < options.frames) && !host.quitRequested()) {
+        if (windowed && windowClosed()) break;
+        float dt = headlessDelta;
+        if (windowed) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        host.frame(dt);
         ++frames;
     }
+    if (!options.screenshot.empty() && !host.renderDevice().saveScreenshot(options.screenshot))
+        return 1;
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     double simulated = host.engine().time().time;

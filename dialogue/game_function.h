@@ -90,6 +90,15 @@ struct Argument<T> {
     std::string storage;
 };
 
+// A callable taking the CallArguments themselves sees every argument (a variadic function).
+template <typename T>
+requires std::is_same_v<std::decay_t<T>, CallArguments>
+struct Argument<T> {
+    Argument(const CallArguments& args, size_t) : all(args) {}
+    const CallArguments& get() { return all; }
+    const CallArguments& all;
+};
+
 template <typename T>
 requires std::is_same_v<std::decay_t<T>, std::string>
 struct Argument<T> {
@@ -143,7 +152,8 @@ GameFunctionBinding bindWithSignature(F f, std::function<R(A...)>*) {
 
 /// Adapts a plain callable, e.g. `[](const std::string& name) -> bool`, to a registration.
 /// Parameters may be bool, integers, floating point, std::string, std::string_view (no copy)
-/// or Value; missing arguments
+/// or Value, or the callable takes `const CallArguments&` alone to see every argument; missing
+/// arguments
 /// read as zero values and others convert by the value rules. The result may be void, bool, a
 /// number, std::string or Value.
 template <typename F>

@@ -13,6 +13,13 @@ namespace dialogue {
 namespace {
 
 constexpr int kMaxArguments = 8;
+// A condition or script that runs this many Lua instructions is stopped with an error, so an
+// endless loop in authored content cannot hang the game.
+constexpr int kInstructionLimit = 10'000'000;
+
+void instructionLimitHook(lua_State* L, lua_Debug*) {
+    luaL_error(L, "stopped after %d instructions (an endless loop?)", kInstructionLimit);
+}
 
 constexpr const char* kBaseFunctions[] = {
     "assert",       "error",    "ipairs",   "next",   "pairs",  "pcall",
@@ -317,6 +324,8 @@ LuaResult LuaEnvironment::run(std::string_view code, bool condition) {
         result.ok = false;
         return result;
     }
+    // Setting the hook restarts its count: the limit holds for each run.
+    lua_sethook(L_, &instructionLimitHook, LUA_MASKCOUNT, kInstructionLimit);
     int status = lua_pcall(L_, 0, condition ? 1 : 0, 0);  // [r] or [] or [msg]
     if (status != LUA_OK) {
         const char* msg = lua_tostring(L_, -1);

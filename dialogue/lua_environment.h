@@ -44,6 +44,7 @@ struct LuaResult {
 ///   `questField(quest, field)` (nil when missing); a state is a number or a state name.
 /// - every game function registered here, under its name.
 /// The built-in names cannot be assigned by scripts; other globals that scripts set persist.
+/// A run of more than ten million Lua instructions is stopped with an error.
 class LuaEnvironment {
 public:
     LuaEnvironment(VariableStore& variables, QuestLog& quests);

@@ -39,7 +39,7 @@ struct FieldInfo {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Component>()> make;
+    std::function<ComponentPtr(std::pmr::memory_resource*)> make;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     /// Types added first when this one is added (like a required body for a collider).
@@ -217,7 +217,7 @@ ComponentRegistry::Builder<T> ComponentRegistry::add(const std::string& name) {
     auto t = std::make_unique<ComponentType>();
     t->name = name;
     t->type = std::type_index(typeid(T));
-    t->make = [] { return std::make_unique<T>(); };
+    t->make = [](std::pmr::memory_resource* memory) { return makeComponent<T>(memory); };
     ComponentType* raw = t.get();
     if (!types_.count(name)) order_.push_back(name);
     types_[name] = std::move(t);

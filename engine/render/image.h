@@ -37,16 +37,16 @@ struct Image {
 
 /// A value or the text of what went wrong (naming the file or source).
 template <typename T>
-struct LoadResult {
+struct Loaded {
     std::optional<T> value;
     std::string error;
     explicit operator bool() const { return value.has_value(); }
 };
 
 /// Decodes PNG (or any format SDL2_image reads) bytes; `source` names them in the error.
-LoadResult<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& source);
+Loaded<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& source);
 /// Reads and decodes an image file; the error names the file.
-LoadResult<Image> loadImageFile(const std::string& path);
+Loaded<Image> loadImageFile(const std::string& path);
 /// PNG bytes of the image: RGBA, or RGB when `withAlpha` is false; empty on failure (logged).
 std::vector<uint8_t> encodePng(const Image& image, bool withAlpha = true);
 

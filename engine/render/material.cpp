@@ -16,6 +16,7 @@ const std::shared_ptr<Material>& Material::defaultSprite() {
 std::shared_ptr<Material> Material::clone() const {
     auto m = std::make_shared<Material>(*this);
     m->name = name + " (Instance)";
+    m->setAssetPath({});
     return m;
 }
 

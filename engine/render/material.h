@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/asset.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
 /// Drawing settings shared by every renderer that holds the same material. A renderer that needs
 /// its own settings asks for a private copy (see SpriteRenderer::material()).
-struct Material {
+struct Material : Asset {
     std::string name = "Sprite";
     /// Multiplies the renderer's colour.
     Color color = Color::white();

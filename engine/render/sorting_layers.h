@@ -22,7 +22,7 @@ public:
     /// Reads {"sortingLayers": [...]}, each entry a name (ids then count up from 1 in list
     /// order, "Default" keeping 0) or {"name": ..., "id": ...}. Duplicate names or ids are an
     /// error naming the file; a list without "Default" gets it in front.
-    static LoadResult<SortingLayers> fromJson(const std::string& text, const std::string& file);
+    static Loaded<SortingLayers> fromJson(const std::string& text, const std::string& file);
 
     /// The process-wide list renderers resolve names against.
     static SortingLayers& project();

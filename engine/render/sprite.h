@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/asset.h"
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
@@ -19,13 +20,13 @@ constexpr Vec2 topLeft{0.0f, 1.0f};
 
 /// An immutable rectangle of a texture. World size is the rectangle's pixel size divided by
 /// pixels-per-unit; the pivot is the point that sits at the owning object's position.
-class Sprite {
+class Sprite : public Asset {
 public:
     /// A sprite over `rect` (texture pixels from the lower-left corner). A rectangle outside the
     /// texture, or no texture, is an error naming the sprite and gives nullptr.
     static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Rect rect,
-                                          Vec2 pivot = pivots::center,
-                                          float pixelsPerUnit = 100.0f, std::string name = {});
+                                          Vec2 pivot = pivots::center, float pixelsPerUnit = 100.0f,
+                                          std::string name = {});
     /// A sprite over the whole texture.
     static std::shared_ptr<Sprite> wholeTexture(std::shared_ptr<Texture> texture,
                                                 Vec2 pivot = pivots::center,

@@ -26,27 +26,28 @@ std::shared_ptr<Sprite> SpriteSheet::find(const std::string& name) const {
     return nullptr;
 }
 
-LoadResult<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
-                                         const std::string& file) {
-    LoadResult<SpriteSheet> result;
+Loaded<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
+                                     const std::string& file) {
+    Loaded<SpriteSheet> result;
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        result.error = fmt::format("Sprite sheet '{}': invalid JSON at byte {}: {}", file, e.byte,
-                                   e.what());
+        result.error =
+            fmt::format("Sprite sheet '{}': invalid JSON at byte {}: {}", file, e.byte, e.what());
         return result;
     }
     if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
-        result.error = fmt::format("Sprite sheet '{}': expected an object with a \"sprites\" array",
-                                   file);
+        result.error =
+            fmt::format("Sprite sheet '{}': expected an object with a \"sprites\" array", file);
         return result;
     }
     float ppu = 100.0f;
     Vec2 pivot = pivots::center;
     if (doc.contains("pixelsPerUnit")) {
         if (!doc["pixelsPerUnit"].is_number()) {
-            result.error = fmt::format("Sprite sheet '{}': \"pixelsPerUnit\" is not a number", file);
+            result.error =
+                fmt::format("Sprite sheet '{}': \"pixelsPerUnit\" is not a number", file);
             return result;
         }
         ppu = doc["pixelsPerUnit"].get<float>();
@@ -95,13 +96,13 @@ LoadResult<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_pt
     return result;
 }
 
-LoadResult<SpriteSheet> loadSpriteSheet(const std::string& path) {
+Loaded<SpriteSheet> loadSpriteSheet(const std::string& path) {
     namespace fs = std::filesystem;
     auto texture = loadTexture(path);
     fs::path sheetPath = fs::path(path).replace_extension(".json");
     std::error_code ec;
     if (!fs::exists(sheetPath, ec)) {
-        LoadResult<SpriteSheet> single;
+        Loaded<SpriteSheet> single;
         SpriteSheet sheet;
         sheet.texture = texture;
         sheet.sprites.push_back(
@@ -112,7 +113,7 @@ LoadResult<SpriteSheet> loadSpriteSheet(const std::string& path) {
     std::ifstream in(sheetPath);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
-        LoadResult<SpriteSheet> failed;
+        Loaded<SpriteSheet> failed;
         failed.error = fmt::format("Cannot read sprite sheet '{}'", sheetPath.string());
         return failed;
     }

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// The sprites cut from one texture.
-struct SpriteSheet {
+struct SpriteSheet : Asset {
     std::shared_ptr<Texture> texture;
     std::vector<std::shared_ptr<Sprite>> sprites;
     /// The sprite of that name, or nullptr.
@@ -23,12 +23,12 @@ struct SpriteSheet {
 /// Rectangles are in pixels from the image's top-left corner, as image editors show them;
 /// "pixelsPerUnit" and "pivot" at the top are defaults for every sprite. `file` names the text in
 /// errors. A malformed text gives an error result; a bad sprite entry is logged and skipped.
-LoadResult<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
-                                         const std::string& file);
+Loaded<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
+                                     const std::string& file);
 
 /// Loads `path` (a PNG) and slices it by the JSON file of the same name beside it; without one
 /// the whole image is one sprite named after the file, pivot at the centre, 100 pixels per unit.
 /// A missing image is an error and the sheet holds the placeholder texture as one sprite.
-LoadResult<SpriteSheet> loadSpriteSheet(const std::string& path);
+Loaded<SpriteSheet> loadSpriteSheet(const std::string& path);
 
 }  // namespace engine

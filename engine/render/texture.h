@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/core/math.h"
 #include "engine/render/image.h"
 
@@ -21,7 +22,7 @@ enum class TextureFormat { Rgba32, Rgb24 };
 
 /// A picture to draw sprites from. Pixel coordinates count x from the left and y from the bottom
 /// row, like world space. Pixel writes become visible to drawing after `apply()`.
-class Texture {
+class Texture : public Asset {
 public:
     /// A texture of the given size (at least 1 x 1), transparent (or opaque black for RGB24).
     static std::shared_ptr<Texture> create(int width, int height,
@@ -32,7 +33,7 @@ public:
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    ~Texture();
+    ~Texture() override;
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

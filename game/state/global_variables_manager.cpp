@@ -181,9 +181,9 @@ void GlobalVariablesManager::registerDialogueFunctions() {
         return;
     }
     // The dialogue layer outlives scenes: a call after this store is destroyed must not reach
-    // it. The owner check makes the layer answer false (or do nothing) with a warning.
+    // it. The owner makes the layer answer false (or do nothing) with a warning.
     engine::Ref<GlobalVariablesManager> self(this);
-    dialogue::Owner owner(std::function<bool()>([self] { return self.get() != nullptr; }));
+    dialogue::Owner owner(*this);
     runtime->registerFunction("GlobalVarCondition", owner,
                               [self](const std::string& varName) -> bool {
                                   GlobalVariablesManager* store = self.get();

@@ -50,6 +50,7 @@ TEST_F(LuaTest, ConditionTable) {
         {"Variable[\"Pelk.Money\"] +", false, false},   // syntax error
         {"Variable[\"Unset\"] + 1 > 0", false, false},  // run-time error
         {"UnknownFunction()", false, false},
+        {"(function() while true do end end)()", false, false},  // stopped, not hung
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
@@ -133,6 +134,16 @@ TEST_F(LuaTest, GameFunctionsAreCalledWithConvertedArguments) {
     EXPECT_FALSE(bad.ok);
     EXPECT_NE(bad.error.find("argument 1 of dialogue function 'Mix'"), std::string::npos)
         << bad.error;
+}
+
+TEST_F(LuaTest, AFunctionOfCallArgumentsSeesEveryArgument) {
+    runtime.registerFunction("Join", Owner(), [](const dialogue::CallArguments& args) {
+        std::string out;
+        for (size_t i = 0; i < args.size(); ++i) out += args.value(i).asText() + ";";
+        return Value(out);
+    });
+    ASSERT_TRUE(runtime.lua().runScript(R"(r = Join("a", 10, 2.5, true, nil))").ok);
+    EXPECT_EQ(runtime.lua().global("r").asText(), "a;10;2.5;true;;");
 }
 
 TEST_F(LuaTest, RegisteringAgainReplacesAndUnregisterRemoves) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
@@ -55,7 +56,6 @@ protected:
         world.registry().add<TestToggle>("TestToggle").field("on", &TestToggle::on);
         world.registry().add<TestText>("TestText").field("value", &TestText::value);
         openSettings();
-        world.engine.services().provide(&runtime);
     }
     ~StateTest() override { world.engine.services().remove<engine::SettingsStore>(); }
 
@@ -77,6 +77,8 @@ protected:
     /// The process's dialogue layer; made before the world, so it outlives every scene.
     dialogue::Runtime runtime;
     testing_support::TestWorld world;
+    /// Makes the runtime the engine's service and updates it every frame.
+    dialogue::EngineLink link{world.engine, runtime};
     std::unique_ptr<engine::SettingsStore> settings;
     engine::LogCapture log;
 };
