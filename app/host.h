@@ -6,7 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "app/input_pointer_source.h"
 #include "app/options.h"
+#include "dialogue/engine_link.h"
+#include "dialogue/runtime.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_frame_system.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/ui_system.h"
+#include "game/shared/engine_scene_bridge.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scene_renderer.h"
@@ -37,6 +45,8 @@ public:
     /// The window or the headless target every frame is drawn into.
     engine::RenderDevice& renderDevice() { return *device_; }
     engine::SceneManager& scenes() { return *scenes_; }
+    engine::InputSystem& input() { return input_; }
+    dialogue::Runtime& dialogue() { return dialogue_; }
 
 private:
     Options options_;
@@ -48,6 +58,14 @@ private:
     std::unique_ptr<engine::SceneManager> scenes_;
     std::unique_ptr<engine::RenderDevice> device_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
+    engine::InputSystem input_;
+    std::unique_ptr<engine::InputFrameSystem> inputSystem_;
+    std::unique_ptr<InputPointerSource> pointers_;
+    engine::UiSystem ui_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    dialogue::Runtime dialogue_;
+    std::unique_ptr<dialogue::EngineLink> dialogueLink_;
+    std::unique_ptr<game::EngineSceneBridge> bridge_;
     bool shutDown_ = false;
 };
 
