@@ -125,6 +125,8 @@ float Body2D::angularVelocity() const {
 
 void Body2D::setAngularVelocity(float degreesPerSecond) {
     if (refuse("angular velocity", degreesPerSecond)) return;
+    // A body with frozen rotation never turns, whoever asks.
+    if (freezeRotation_ && type_ == BodyType::Dynamic) degreesPerSecond = 0;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }

@@ -38,7 +38,8 @@ public:
     /// Linear velocity in units per second.
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
-    /// Angular velocity in degrees per second, counter-clockwise positive.
+    /// Angular velocity in degrees per second, counter-clockwise positive (held at 0 while a
+    /// dynamic body's rotation is frozen).
     float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
 

@@ -43,7 +43,8 @@ void ColliderPointerPass::update(PhysicsWorld& world, const std::vector<PointerS
         present.insert(sample.pointerId);
         updateOne(world, tracks_[sample.pointerId], sample, camera);
     }
-    // Pointers gone since the last frame: released where they were, and no longer over anything.
+    // Pointers gone since the last frame (a lifted touch): released where they were last seen,
+    // then no longer over anything.
     for (auto it = tracks_.begin(); it != tracks_.end();) {
         if (present.count(it->first)) {
             ++it;
@@ -56,7 +57,7 @@ void ColliderPointerPass::update(PhysicsWorld& world, const std::vector<PointerS
         e.button = track.button;
         e.worldPosition = track.lastWorld;
         e.pressPosition = track.pressScreen;
-        if (track.pressed) release(track, e, nullptr);
+        if (track.pressed) release(track, e, track.hover.get());
         if (Collider* h = track.hover.get()) send(h, Hook::Exit, e);
         it = tracks_.erase(it);
     }
