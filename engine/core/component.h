@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/pointer_event.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -74,7 +75,7 @@ public:
     /// Enabled, on an object active in the hierarchy, and not being destroyed.
     bool isActiveAndEnabled() const;
     /// Per-step and per-frame hooks run only while this is true.
-    bool isRunning() const { return started_ && isActiveAndEnabled(); }
+    bool isRunning() const { return running_; }
     bool destroyRequested() const { return destroyRequested_; }
 
     SceneObject& gameObject() const { return *object_; }
@@ -108,6 +109,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyRequested_ = false;
+    bool running_ = false;  // cached isRunning: the frame loop reads only this
+    void refreshRunning();
 };
 
 }  // namespace engine

@@ -147,10 +147,12 @@ Value toValue(const T& v) {
         return Value(std::string(v));
     else if constexpr (std::is_same_v<D, SceneObject*>)
         return Value(Ref<SceneObject>(v));
-    else if constexpr (std::is_pointer_v<D>)
+    else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>)
         return Value(Ref<Component>(v));
-    else
+    else if constexpr (std::is_convertible_v<D, AssetPtr>)
         return Value(AssetPtr(v));
+    else
+        return Value{};  // not expressible as a scene-data argument
 }
 
 namespace detail {

@@ -23,6 +23,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c, std::type_index typ
     if (!raw->type_ && scene_.context().registry) raw->type_ = scene_.context().registry->find(type);
     components_.push_back(std::move(c));
     scene_.registerComponent(*raw);
+    if (scene_.inBatch()) scene_.addToBatch(*this);
     if (deliverHooks && !scene_.inBatch() && activeInHierarchy()) {
         raw->created_ = true;
         raw->onCreate();
@@ -42,6 +43,7 @@ void SceneObject::refreshHierarchyActive(bool deliverHooks) {
     bool now = activeSelf_ && (parent() ? parent()->activeInHierarchy_ : true);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        for (auto& c : components_) c->refreshRunning();
         if (deliverHooks && !destroyRequested_) {
             if (now) {
                 scene_.deliverCreate(*this);

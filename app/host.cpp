@@ -1,0 +1,87 @@
+#include "app/host.h"
+
+#include "engine/core/log.h"
+#include "engine/render/render_registration.h"
+#include "engine/scene/authoring.h"
+
+namespace app {
+
+std::filesystem::path findContentDir(const std::string& option, const char* argv0) {
+    if (!option.empty()) return option;
+    if (std::filesystem::exists("content/build_list.json")) return "content";
+    // build/app/adventure -> <source>/content
+    std::error_code ec;
+    auto exe = std::filesystem::canonical(argv0 ? argv0 : "", ec);
+    for (auto p = exe.parent_path(); !ec && !p.empty() && p != p.parent_path(); p = p.parent_path())
+        if (std::filesystem::exists(p / "content/build_list.json")) return p / "content";
+    return "content";
+}
+
+GameHost::GameHost(const Options& options)
+    : options_(options),
+      dataFolder_(engine::DataFolder::open(options.dataDir)),
+      assets_(options.contentDir.empty() ? std::filesystem::path("content") : std::filesystem::path(options.contentDir)) {
+    if (dataFolder_.usable()) {
+        engine::Log::setFile((dataFolder_.path() / "adventure.log").string());
+        settings_ = std::make_unique<engine::SettingsStore>(dataFolder_);
+    } else {
+        // Settings still work for the run; they cannot be kept.
+        settings_ = std::make_unique<engine::SettingsStore>(std::filesystem::path());
+    }
+    platform_ = std::make_unique<engine::HeadlessPlatform>();
+    if (!options.headless) platform_ = std::make_unique<engine::Platform>();
+    engine_.context().random.seed(options.seed);
+    registerAllTypes(engine_.registry());
+    scenes_ = std::make_unique<engine::SceneManager>(engine_, assets_, *platform_);
+
+    engine::WindowSettings window;
+    window.title = "Adventure";
+    device_ = engine::RenderDevice::open(window, options.headless);
+    renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
+    engine_.addSystem(renderer_.get());
+    engine::registerRenderAssetLoaders(assets_);
+
+    auto& services = engine_.services();
+    services.provide(device_.get());
+    services.provide(renderer_.get());
+    services.provide(&assets_);
+    services.provide(&dataFolder_);
+    services.provide(settings_.get());
+    services.provide(platform_.get());
+    services.provide(scenes_.get());
+}
+
+GameHost::~GameHost() { shutdown(); }
+
+bool GameHost::start() {
+    if (!scenes_->loadBuildList(assets_.contentRoot() / "build_list.json")) return false;
+    int index = 0;
+    if (!options_.scene.empty()) {
+        index = -1;
+        const auto& list = scenes_->buildList();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (std::filesystem::path(list[i]).stem() == options_.scene || list[i] == options_.scene)
+                index = static_cast<int>(i);
+        if (index < 0) {
+            engine::Log::error("Scene '{}' is not in the build list", options_.scene);
+            return false;
+        }
+    }
+    return scenes_->loadScene(index);
+}
+
+bool GameHost::author() {
+    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene, options_.authorObject,
+                                       options_.authorCommand);
+}
+
+void GameHost::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    engine_.unloadScene();
+    if (renderer_) engine_.removeSystem(renderer_.get());
+    if (settings_) settings_->save();
+    engine::Log::setFile("");
+}
+
+}  // namespace app

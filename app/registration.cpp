@@ -1,0 +1,12 @@
+#include "app/demo_components.h"
+#include "app/host.h"
+#include "engine/render/render_registration.h"
+
+namespace app {
+
+void registerAllTypes(engine::ComponentRegistry& registry) {
+    registerDemoTypes(registry);
+    engine::registerRenderTypes(registry);
+}
+
+}  // namespace app
