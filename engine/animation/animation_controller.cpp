@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animated_set.h"
-#include "engine/animation/animation_system.h"
 #include "engine/animation/method_calls.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
@@ -176,18 +175,13 @@ float AnimationController::stateLength(int stateHash, int layer) const {
 }
 
 void AnimationController::advance(float dt) {
-    auto* system = services().get<AnimationSystem>();
-    advance(dt, system ? &system->spriteHook() : nullptr);
-}
-
-void AnimationController::advance(float dt, const SpriteFrameHook* spriteHook) {
     if (!runtime_.asset()) return;
     uint64_t generation = runtime_.generation();
     runtime_.update(dt * speed_, this);
     // An event may have disabled or re-assigned the controller; the new asset shows from its
     // own first update.
     if (runtime_.generation() != generation || !runtime_.asset() || !isActiveAndEnabled()) return;
-    applyPose(spriteHook);
+    applyPose();
 }
 
 bool AnimationController::fireEvent(const AnimationClip& clip, const ClipEvent& event) {
@@ -214,7 +208,7 @@ SceneObject* AnimationController::trackTarget(const std::string& path) {
     return t ? &t->gameObject() : nullptr;
 }
 
-void AnimationController::applyPose(const SpriteFrameHook* spriteHook) {
+void AnimationController::applyPose() {
     const SpriteFrameRef* frame = nullptr;
     for (int l = 0; l < runtime_.layerCount(); ++l) {
         const AnimationClip* clip = runtime_.currentClip(l);
@@ -241,7 +235,7 @@ void AnimationController::applyPose(const SpriteFrameHook* spriteHook) {
     shownFrame_ = frame;
     if (frame && frame != appliedFrame_) {
         appliedFrame_ = frame;
-        if (spriteHook && *spriteHook) (*spriteHook)(gameObject(), *frame);
+        showSpriteFrame(gameObject(), *frame);
     }
 }
 

@@ -87,11 +87,10 @@ public:
     /// The sprite frame shown now (the last layer whose clip has frames), or null.
     const SpriteFrameRef* currentSpriteFrame() const { return shownFrame_; }
 
-    /// Advances by `dt` seconds of its clock now, fires events and applies the pose; the
+    /// Advances by `dt` seconds of its clock now, fires events and applies the pose (sprite
+    /// frame to the object's SpriteRenderer when it changes, property tracks every update); the
     /// animation system calls it once per frame with the delta of the update mode.
     void advance(float dt);
-    /// As advance, with the sprite hook given (the system's fast path).
-    void advance(float dt, const SpriteFrameHook* spriteHook);
 
     void onEnable() override;
     void onDisable() override;
@@ -101,7 +100,7 @@ private:
     int parameterIndex(int hash, std::string_view name, ParameterType wanted, bool triggerAsBool = false) const;
     void warnOnce(const std::string& key, const std::string& text) const;
     const char* assetName() const;
-    void applyPose(const SpriteFrameHook* spriteHook);
+    void applyPose();
     SceneObject* trackTarget(const std::string& path);
 
     ControllerRuntime runtime_;

@@ -2,8 +2,11 @@
 
 #include "engine/animation/animated_set.h"
 #include "engine/animation/animation_controller.h"
+#include "engine/animation/controller_loader.h"
 #include "engine/animation/cutscene_player.h"
-#include "engine/core/log.h"
+#include "engine/animation/sprite_library.h"
+#include "engine/animation/timeline_asset.h"
+#include "engine/scene/asset_cache.h"
 
 namespace engine {
 
@@ -17,29 +20,6 @@ AnimationSystem::~AnimationSystem() {
     if (engine_.services().get<AnimationSystem>() == this) engine_.services().remove<AnimationSystem>();
 }
 
-template <typename T, typename Load>
-std::shared_ptr<const T> AnimationSystem::cached(std::map<std::string, std::shared_ptr<const T>>& cache,
-                                                 const std::string& path, Load load) {
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto result = load();
-    if (!result) Log::error("{}", result.error);
-    std::shared_ptr<const T> asset = result.asset;
-    cache[path] = asset;
-    return asset;
-}
-
-std::shared_ptr<const ControllerAsset> AnimationSystem::loadController(const std::string& path) {
-    return cached(controllers_, path, [&] { return loadControllerAsset(path, loadContext()); });
-}
-
-std::shared_ptr<const TimelineAsset> AnimationSystem::loadTimeline(const std::string& path) {
-    return cached(timelines_, path, [&] { return loadTimelineAsset(path); });
-}
-
-std::shared_ptr<const SpriteLibraryAsset> AnimationSystem::loadSpriteLibrary(const std::string& path) {
-    return cached(libraries_, path, [&] { return loadSpriteLibraryAsset(path, catalog_); });
-}
-
 void AnimationSystem::onAnimate(Scene& scene) {
     auto* set = scene.services().get<AnimatedSet>();
     if (!set) return;
@@ -51,19 +31,40 @@ void AnimationSystem::onAnimate(Scene& scene) {
         if (c && c->isActiveAndEnabled())
             c->advance(c->updateMode == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
     }
-    const SpriteFrameHook* hook = &spriteHook_;
     for (size_t i = 0, n = set->controllers.size(); i < n; ++i) {
         AnimationController* c = set->controllers.at(i);
         if (c && c->isActiveAndEnabled())
-            c->advance(c->updateMode() == AnimationUpdateMode::UnscaledTime ? unscaled : scaled, hook);
+            c->advance(c->updateMode() == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
     }
     for (size_t i = 0, n = set->resolvers.size(); i < n; ++i) {
         SpriteResolver* r = set->resolvers.at(i);
-        if (r && r->isActiveAndEnabled()) r->refresh(hook);
+        if (r && r->isActiveAndEnabled()) r->refresh();
     }
     set->cutscenes.compact();
     set->controllers.compact();
     set->resolvers.compact();
+}
+
+void registerAnimationAssetLoaders(AssetCache& assets, const AnimationSystem& system) {
+    auto catalog = std::make_shared<AssetSpriteCatalog>(assets);
+    const PropertyBindings* bindings = &system.bindings();
+    assets.registerLoader<ControllerAsset>(
+        [catalog, bindings](const std::filesystem::path& file, std::string& error) -> AssetPtr {
+            auto r = loadControllerAsset(file.string(), {bindings, catalog.get()});
+            error = r.error;
+            return r.asset;
+        });
+    assets.registerLoader<TimelineAsset>([](const std::filesystem::path& file, std::string& error) -> AssetPtr {
+        auto r = loadTimelineAsset(file.string());
+        error = r.error;
+        return r.asset;
+    });
+    assets.registerLoader<SpriteLibraryAsset>(
+        [catalog](const std::filesystem::path& file, std::string& error) -> AssetPtr {
+            auto r = loadSpriteLibraryAsset(file.string(), catalog.get());
+            error = r.error;
+            return r.asset;
+        });
 }
 
 }  // namespace engine

@@ -101,10 +101,10 @@ private:
         return true;
     }
 
-    bool sprite(const SpriteFrameRef& f, const std::string& where) {
+    bool sprite(SpriteFrameRef& f, const std::string& where) {
         if (f.sheet.empty()) return r_.fail(where, fmt::format("frame '{}' names no sheet", f.frame));
         if (f.frame.empty()) return r_.fail(where, "a frame needs a name");
-        if (ctx_.sprites && !ctx_.sprites->contains(f))
+        if (ctx_.sprites && !(f.sprite = ctx_.sprites->find(f)))
             return r_.fail(where, fmt::format("sprite '{}' of sheet '{}' does not exist", f.frame, f.sheet));
         return true;
     }

@@ -14,7 +14,7 @@ namespace engine {
 struct AnimationLoadContext {
     /// Properties tracks may name; null rejects every track.
     const PropertyBindings* bindings = nullptr;
-    /// Sprites frames may name; null leaves sprite names unchecked.
+    /// Resolves the sprites frames name; null leaves them unchecked and unresolved.
     const SpriteCatalog* sprites = nullptr;
 };
 

@@ -148,24 +148,24 @@ void CutscenePlayer::applyActivation(const TimelineTrack& track, SceneObject& ob
     if (object.activeSelf() != active) object.setActive(active);
 }
 
-void CutscenePlayer::applyAnimation(size_t index, const TimelineTrack& track, SceneObject& object, double t) {
+void CutscenePlayer::applyAnimation(size_t index, const TimelineTrack& track, SceneObject& object, double t,
+                                    double dt) {
     auto& started = clipStarted_[index];
     int toPlay = -1;
-    double offset = 0;
     for (size_t c = 0; c < track.clips.size(); ++c)
         if (!started[c] && track.clips[c].start <= t) {
             started[c] = true;
             toPlay = static_cast<int>(c);
         }
     if (firstUpdate_) {
-        // After a seek the clip under the playhead plays from where the playhead is.
+        // After a play or a seek the clip under the playhead plays from where the playhead is.
         for (size_t c = 0; c < track.clips.size(); ++c)
-            if (track.clips[c].start <= t) {
-                toPlay = static_cast<int>(c);
-                offset = t - track.clips[c].start;
-            }
+            if (track.clips[c].start <= t) toPlay = static_cast<int>(c);
     }
     if (toPlay < 0) return;
+    // The controller advances by this frame's step after the play, so it starts one step
+    // early and ends the frame where the timeline is.
+    double offset = t - track.clips[toPlay].start - dt;
     const TimelineClip& clip = track.clips[toPlay];
     auto* controller = object.getComponent<AnimationController>();
     if (!controller) {
@@ -206,16 +206,16 @@ void CutscenePlayer::advance(float dt) {
     if (state_ != State::Playing || !timeline_) return;
     uint64_t run = runId_;
     if (!std::isfinite(dt) || dt < 0) dt = 0;
-    double end = timeline_->duration;
+    double end = timeline_->duration, prev = time_;
     time_ = std::min(time_ + dt, end);
     if (!fireSignals(time_)) return;
-    double t = time_;
+    double t = time_, step = time_ - prev;
     for (size_t i = 0; i < timeline_->tracks.size(); ++i) {
         const TimelineTrack& track = timeline_->tracks[i];
         SceneObject* object = objects_[i].get();
         if (!object || track.type == TimelineTrackType::Signal) continue;
         if (track.type == TimelineTrackType::Activation) applyActivation(track, *object, t);
-        else applyAnimation(i, track, *object, t);
+        else applyAnimation(i, track, *object, t, step);
         if (run != runId_ || state_ != State::Playing) return;
     }
     firstUpdate_ = false;

@@ -61,7 +61,7 @@ private:
     void evaluate(double prev, bool first);
     bool fireSignals(double upTo);
     void applyActivation(const TimelineTrack& track, SceneObject& object, double t);
-    void applyAnimation(size_t trackIndex, const TimelineTrack& track, SceneObject& object, double t);
+    void applyAnimation(size_t trackIndex, const TimelineTrack& track, SceneObject& object, double t, double dt);
     void finishTracks();
     void warnOnce(const std::string& key, const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "engine/animation/property_binding.h"
 
+#include "engine/render/sprite_renderer.h"
+
 namespace engine {
 
 int propertyWidth(PropertyKind kind) {
@@ -40,6 +42,14 @@ PropertyBindings::PropertyBindings() {
     add({"SceneObject.active", PropertyKind::Bool, [](SceneObject& o, const float* v) {
              o.setActive(v[0] >= 0.5f);
              return true;
+         }});
+    addField("SpriteRenderer", "color", &SpriteRenderer::color);
+    addField("SpriteRenderer", "flipX", &SpriteRenderer::flipX);
+    addField("SpriteRenderer", "flipY", &SpriteRenderer::flipY);
+    add({"SpriteRenderer.enabled", PropertyKind::Bool, [](SceneObject& o, const float* v) {
+             auto* r = o.getComponent<SpriteRenderer>();
+             if (r) r->setEnabled(v[0] >= 0.5f);
+             return r != nullptr;
          }});
 }
 

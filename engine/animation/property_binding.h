@@ -31,8 +31,10 @@ struct PropertyBinding {
 };
 
 /// The set of animatable properties. It starts with the standard ones: "Transform.localPosition",
-/// "Transform.localScale", "Transform.localEulerAngles" (Vec3) and "SceneObject.active" (Bool).
-/// Modules add their own components' properties with addField / addSetter.
+/// "Transform.localScale", "Transform.localEulerAngles" (Vec3), "SceneObject.active" (Bool),
+/// "SpriteRenderer.color" (Color), "SpriteRenderer.flipX", ".flipY" and ".enabled" (Bool).
+/// Modules add their own components' properties (a canvas group's alpha, ...) with addField or
+/// addSetter before the assets that use them load.
 class PropertyBindings {
 public:
     PropertyBindings();

@@ -1,32 +1,47 @@
-// Sprite frames named by sheet path and frame name, the catalog that checks that they exist,
-// and the hook that puts one on an object's sprite renderer.
+// Sprite frames named by sheet path and frame name, with the sprite they resolve to, and the
+// catalog that resolves them while assets load.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/render/sprite.h"
 
 namespace engine {
 
+class AssetCache;
 class SceneObject;
 
-/// A sprite of a sheet: the sheet's content path and the frame's name inside it.
+/// A sprite of a sheet: the sheet's content path ("sprites/hero.png"), the frame's name in it,
+/// and the sprite itself once resolved (null when loaded without a catalog).
 struct SpriteFrameRef {
     std::string sheet;
     std::string frame;
-    bool operator==(const SpriteFrameRef&) const = default;
+    std::shared_ptr<Sprite> sprite;
+    bool sameFrame(const SpriteFrameRef& o) const { return sheet == o.sheet && frame == o.frame; }
 };
 
-/// Answers whether a sprite exists; asset loading uses it to reject frames that name nothing.
+/// Finds sprites by sheet and frame; asset loading uses it to resolve frames and to reject
+/// frames that name nothing.
 class SpriteCatalog {
 public:
     virtual ~SpriteCatalog() = default;
-    /// True when the sheet `frame.sheet` holds a sprite named `frame.frame`.
-    virtual bool contains(const SpriteFrameRef& frame) const = 0;
+    /// The sprite `frame.frame` of the sheet `frame.sheet`, or null when there is none.
+    virtual std::shared_ptr<Sprite> find(const SpriteFrameRef& frame) const = 0;
 };
 
-/// Puts `frame` on the sprite renderer of `object`. Called on the main thread during the
-/// animation phase when a controller's frame or a resolver's choice changes; it may not
-/// destroy objects synchronously.
-using SpriteFrameHook = std::function<void(SceneObject& object, const SpriteFrameRef& frame)>;
+/// Sprites from the asset cache's sheets ("sheet#frame"); a sheet whose image is missing has
+/// no sprites here (the renderer would draw its placeholder).
+class AssetSpriteCatalog : public SpriteCatalog {
+public:
+    explicit AssetSpriteCatalog(AssetCache& assets) : assets_(assets) {}
+    std::shared_ptr<Sprite> find(const SpriteFrameRef& frame) const override;
+
+private:
+    AssetCache& assets_;
+};
+
+/// Shows `frame` on the object's SpriteRenderer (if it has one and the frame is resolved).
+void showSpriteFrame(SceneObject& object, const SpriteFrameRef& frame);
 
 }  // namespace engine

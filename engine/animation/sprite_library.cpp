@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animated_set.h"
-#include "engine/animation/animation_system.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -56,7 +55,7 @@ AssetLoad<SpriteLibraryAsset> parseSpriteLibraryAsset(const std::string& text, c
             }
             if (ref.sheet.empty()) r.fail(lw, "names no sheet");
             else if (ref.frame.empty()) r.fail(lw, "names no frame");
-            else if (sprites && !sprites->contains(ref))
+            else if (sprites && !(ref.sprite = sprites->find(ref)))
                 r.fail(lw, fmt::format("sprite '{}' of sheet '{}' does not exist", ref.frame, ref.sheet));
             if (!r.ok()) return {nullptr, r.error()};
             category.entries.push_back({l.key(), std::move(ref)});
@@ -157,7 +156,7 @@ const SpriteFrameRef* SpriteResolver::resolvedSprite() const {
     return library ? library->sprite(category_, label_) : nullptr;
 }
 
-bool SpriteResolver::apply(const SpriteFrameHook* spriteHook) {
+bool SpriteResolver::resolve() {
     const SpriteLibrary* library = gameObject().getComponentInParent<SpriteLibrary>();
     dirty_ = false;
     appliedLibrary_ = library ? library->instanceId() : 0;
@@ -175,19 +174,14 @@ bool SpriteResolver::apply(const SpriteFrameHook* spriteHook) {
                          category_, label_);
         return false;
     }
-    if (spriteHook && *spriteHook) (*spriteHook)(gameObject(), *sprite);
+    showSpriteFrame(gameObject(), *sprite);
     return true;
 }
 
-bool SpriteResolver::resolve() {
-    auto* system = services().get<AnimationSystem>();
-    return apply(system ? &system->spriteHook() : nullptr);
-}
-
-void SpriteResolver::refresh(const SpriteFrameHook* spriteHook) {
+void SpriteResolver::refresh() {
     const SpriteLibrary* library = gameObject().getComponentInParent<SpriteLibrary>();
     if (!dirty_ && (library ? library->instanceId() : 0) == appliedLibrary_ && (!library || library->version() == appliedVersion_)) return;
-    apply(spriteHook);
+    resolve();
 }
 
 void SpriteResolver::onEnable() {

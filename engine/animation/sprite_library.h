@@ -76,17 +76,16 @@ public:
 
     /// The sprite the choice resolves to now, or null (no library or no such entry).
     const SpriteFrameRef* resolvedSprite() const;
-    /// Applies the choice now through the animation system's sprite hook; false when there is
-    /// nothing to apply (logged once per choice).
+    /// Puts the chosen sprite on the object's SpriteRenderer now; false when there is nothing
+    /// to apply (logged once per choice).
     bool resolve();
     /// Applies when the choice or the library changed since the last application.
-    void refresh(const SpriteFrameHook* spriteHook);
+    void refresh();
 
     void onEnable() override;
     void onDisable() override;
 
 private:
-    bool apply(const SpriteFrameHook* spriteHook);
 
     std::string category_;
     std::string label_;

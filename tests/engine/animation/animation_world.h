@@ -1,5 +1,5 @@
 // A small world for the animation suites: an engine with the animation system, one scene, a
-// sprite hook that records what it was given, and helpers to parse assets.
+// sprite catalog that makes a sprite for any frame name, and helpers to parse assets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,19 +11,22 @@
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animation_types.h"
+#include "engine/animation/controller_loader.h"
 #include "engine/core/engine.h"
+#include "engine/render/texture.h"
 
 namespace engine::test {
 
-/// Accepts every sprite whose frame name does not start with "missing".
+/// Makes a sprite named after the frame for every frame name not starting with "missing".
 class PermissiveCatalog : public SpriteCatalog {
 public:
-    bool contains(const SpriteFrameRef& f) const override { return f.frame.rfind("missing", 0) != 0; }
-};
+    std::shared_ptr<Sprite> find(const SpriteFrameRef& f) const override {
+        if (f.frame.rfind("missing", 0) == 0) return nullptr;
+        return Sprite::create(texture_, Rect{0, 0, 4, 4}, pivots::center, 100.0f, f.frame);
+    }
 
-struct AppliedFrame {
-    std::string object;
-    SpriteFrameRef frame;
+private:
+    std::shared_ptr<Texture> texture_ = Texture::create(4, 4);
 };
 
 struct AnimationWorld {
@@ -31,19 +34,16 @@ struct AnimationWorld {
     AnimationSystem system{engine};
     PermissiveCatalog catalog;
     Scene* scene = nullptr;
-    std::vector<AppliedFrame> applied;
 
     AnimationWorld() {
         registerAnimationTypes(engine.registry());
-        system.setSpriteCatalog(&catalog);
-        system.setSpriteHook([this](SceneObject& o, const SpriteFrameRef& f) { applied.push_back({o.name(), f}); });
         auto s = engine.makeScene("Test");
         scene = s.get();
         engine.setScene(std::move(s));
     }
 
     std::shared_ptr<const ControllerAsset> controllerAsset(const std::string& json) {
-        auto r = parseControllerAsset(json, "test.json", system.loadContext());
+        auto r = parseControllerAsset(json, "test.json", {&system.bindings(), &catalog});
         EXPECT_TRUE(r) << r.error;
         return r.asset;
     }
