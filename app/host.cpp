@@ -40,6 +40,8 @@ GameHost::GameHost(const Options& options)
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
     engine::registerRenderAssetLoaders(assets_);
+    animation_ = std::make_unique<engine::AnimationSystem>(engine_);
+    engine::registerAnimationAssetLoaders(assets_, *animation_);
 
     auto& services = engine_.services();
     services.provide(device_.get());
@@ -80,6 +82,7 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     if (renderer_) engine_.removeSystem(renderer_.get());
+    animation_.reset();
     if (settings_) settings_->save();
     engine::Log::setFile("");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scene_renderer.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<engine::SceneManager> scenes_;
     std::unique_ptr<engine::RenderDevice> device_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
+    std::unique_ptr<engine::AnimationSystem> animation_;
     bool shutDown_ = false;
 };
 
