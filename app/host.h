@@ -12,9 +12,11 @@
 #include "dialogue/runtime.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_frame_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/shared/engine_scene_bridge.h"
+#include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scene_renderer.h"
@@ -62,10 +64,12 @@ private:
     std::unique_ptr<engine::InputFrameSystem> inputSystem_;
     std::unique_ptr<InputPointerSource> pointers_;
     engine::UiSystem ui_;
+    engine::PhysicsSystem physics_;
     std::unique_ptr<engine::AudioSystem> audio_;
     dialogue::Runtime dialogue_;
     std::unique_ptr<dialogue::EngineLink> dialogueLink_;
     std::unique_ptr<game::EngineSceneBridge> bridge_;
+    std::unique_ptr<engine::AnimationSystem> animation_;
     bool shutDown_ = false;
 };
 
