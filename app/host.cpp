@@ -56,6 +56,8 @@ GameHost::GameHost(const Options& options)
     engine_.addSystem(renderer_.get());
     ui_.setRenderer(&renderer_->frameRenderer());
     engine::registerRenderAssetLoaders(assets_);
+    animation_ = std::make_unique<engine::AnimationSystem>(engine_);
+    engine::registerAnimationAssetLoaders(assets_, *animation_);
     audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
     engine_.addSystem(audio_.get());
     engine::registerAudioAssets(assets_, audio_->mixer());
@@ -112,6 +114,7 @@ void GameHost::shutdown() {
         if (s) engine_.removeSystem(s);
     dialogueLink_.reset();
     dialogue_.setSceneBridge(nullptr);
+    animation_.reset();
     if (settings_) settings_->save();
     engine::Log::setFile("");
 }

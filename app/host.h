@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
@@ -66,6 +67,7 @@ private:
     dialogue::Runtime dialogue_;
     std::unique_ptr<dialogue::EngineLink> dialogueLink_;
     std::unique_ptr<game::EngineSceneBridge> bridge_;
+    std::unique_ptr<engine::AnimationSystem> animation_;
     bool shutDown_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/demo_components.h"
 #include "app/host.h"
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
@@ -13,6 +14,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerUiTypes(registry);
     engine::registerAudioTypes(registry);
     game::registerStateTypes(registry);
+    engine::registerAnimationTypes(registry);
 }
 
 }  // namespace app
