@@ -1,5 +1,7 @@
 #include "app/host.h"
 
+#include "game/player/register_player_types.h"
+
 #include "engine/audio/audio_registration.h"
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
@@ -58,6 +60,7 @@ GameHost::GameHost(const Options& options)
     engine::registerRenderAssetLoaders(assets_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
     engine::registerAnimationAssetLoaders(assets_, *animation_);
+    game::registerPlayerAssetLoaders(assets_);
     audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
     engine_.addSystem(audio_.get());
     engine::registerAudioAssets(assets_, audio_->mixer());

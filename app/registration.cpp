@@ -4,6 +4,7 @@
 #include "engine/audio/audio_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/player/register_player_types.h"
 #include "game/state/register_state_types.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerUiTypes(registry);
     engine::registerAudioTypes(registry);
     game::registerStateTypes(registry);
+    game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
 }
 
