@@ -1,11 +1,10 @@
 #include "app/host.h"
 
-#include "game/player/register_player_types.h"
-
 #include "engine/audio/audio_registration.h"
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
+#include "game/player/register_player_types.h"
 
 namespace app {
 
