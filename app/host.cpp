@@ -50,16 +50,14 @@ GameHost::GameHost(const Options& options)
     inputSystem_ = std::make_unique<engine::InputFrameSystem>(engine_, input_, windowed,
                                                               [this] { platform_->quit(); });
     engine_.addSystem(inputSystem_.get());
-    pointers_ = std::make_unique<InputPointerSource>(input_);
+    pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
     ui_.setPointerSource(pointers_.get());
     engine_.addSystem(&ui_);
+    engine_.addSystem(&physics_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
     ui_.setRenderer(&renderer_->frameRenderer());
     engine::registerRenderAssetLoaders(assets_);
-    animation_ = std::make_unique<engine::AnimationSystem>(engine_);
-    engine::registerAnimationAssetLoaders(assets_, *animation_);
-    game::registerPlayerAssetLoaders(assets_);
     audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
     engine_.addSystem(audio_.get());
     engine::registerAudioAssets(assets_, audio_->mixer());
@@ -69,11 +67,15 @@ GameHost::GameHost(const Options& options)
     dialogueLink_ = std::make_unique<dialogue::EngineLink>(engine_, dialogue_);
     if (std::filesystem::exists(assets_.contentRoot() / "dialogue/database.json"))
         dialogue_.loadDatabase((assets_.contentRoot() / "dialogue/database.json").string());
+    animation_ = std::make_unique<engine::AnimationSystem>(engine_);
+    engine::registerAnimationAssetLoaders(assets_, *animation_);
+    game::registerPlayerAssetLoaders(assets_);
 
     auto& services = engine_.services();
     services.provide(device_.get());
     services.provide(&input_);
     services.provide(&ui_);
+    services.provide<engine::PointerSource>(pointers_.get());
     services.provide(bridge_.get());
     services.provide(renderer_.get());
     services.provide(&assets_);
@@ -112,7 +114,7 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
-             inputSystem_.get(), &ui_, renderer_.get(), audio_.get()})
+             inputSystem_.get(), &ui_, &physics_, renderer_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
     dialogueLink_.reset();
     dialogue_.setSceneBridge(nullptr);

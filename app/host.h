@@ -10,12 +10,13 @@
 #include "app/options.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
-#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_frame_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui_system.h"
 #include "game/shared/engine_scene_bridge.h"
+#include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scene_renderer.h"
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<engine::InputFrameSystem> inputSystem_;
     std::unique_ptr<InputPointerSource> pointers_;
     engine::UiSystem ui_;
+    engine::PhysicsSystem physics_;
     std::unique_ptr<engine::AudioSystem> audio_;
     dialogue::Runtime dialogue_;
     std::unique_ptr<dialogue::EngineLink> dialogueLink_;

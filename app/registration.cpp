@@ -1,7 +1,8 @@
 #include "app/demo_components.h"
 #include "app/host.h"
-#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_registration.h"
+#include "engine/animation/animation_types.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/player/register_player_types.h"
@@ -12,6 +13,7 @@ namespace app {
 void registerAllTypes(engine::ComponentRegistry& registry) {
     registerDemoTypes(registry);
     engine::registerRenderTypes(registry);
+    engine::registerPhysicsTypes(registry);
     engine::registerUiTypes(registry);
     engine::registerAudioTypes(registry);
     game::registerStateTypes(registry);

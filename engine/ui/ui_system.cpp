@@ -194,7 +194,17 @@ void UiSystem::processPointers(Scene& scene, const std::vector<PointerInput>& in
 
 void UiSystem::onInput(Scene& scene) {
     layout(scene);
-    if (source_) source_->pollPointers(pending_);
+    if (source_) {
+        std::vector<PointerSample> samples = source_->pointers();
+        for (const PointerSample& s : samples)
+            pending_.push_back({s.pointerId, s.screenPosition, s.pressed, s.button, true});
+        // Pointers the source no longer lists have been lifted: they leave what they were over.
+        for (auto& [id, state] : pointers_) {
+            bool listed = false;
+            for (const PointerSample& s : samples) listed = listed || s.pointerId == id;
+            if (!listed) pending_.push_back({id, state.position, false, 0, false});
+        }
+    }
     std::vector<PointerInput> inputs = std::move(pending_);
     pending_.clear();
     processPointers(scene, inputs);

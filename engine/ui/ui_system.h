@@ -1,6 +1,8 @@
 // UiSystem: lays out canvases, hit-tests pointers in draw order, delivers pointer events, draws.
 #pragma once
 
+#include "engine/core/pointer_source.h"
+
 #include <map>
 #include <vector>
 
@@ -26,14 +28,6 @@ struct PointerInput {
     int button = 0;
     /// False when the pointer is gone (a lifted touch): it leaves whatever it was over.
     bool present = true;
-};
-
-/// Where pointer states come from each frame when none are pushed (the input module).
-class PointerSource {
-public:
-    virtual ~PointerSource() = default;
-    /// Appends the current state of every pointer.
-    virtual void pollPointers(std::vector<PointerInput>& out) = 0;
 };
 
 /// A graphic in drawing order with what its canvas and groups make of it.
@@ -66,7 +60,9 @@ public:
 
     /// Gives a pointer state to be handled in the next input step (in order given).
     void pointer(const PointerInput& input) { pending_.push_back(input); }
-    void setPointerSource(PointerSource* source) { source_ = source; }
+    /// Where pointer states come from each frame besides the pushed ones (the input layer);
+    /// a pointer missing from its list has been lifted.
+    void setPointerSource(const PointerSource* source) { source_ = source; }
     /// Attaches the renderer that onRender draws the UI with (null detaches).
     void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
 
@@ -104,7 +100,7 @@ private:
 
     std::vector<PointerInput> pending_;
     std::map<int, PointerState> pointers_;
-    PointerSource* source_ = nullptr;
+    const PointerSource* source_ = nullptr;
     FrameRenderer* renderer_ = nullptr;
 };
 
