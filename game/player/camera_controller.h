@@ -35,6 +35,9 @@ public:
     /// Disables the "UI" map and the "Move" action; nothing enables them again.
     void onDisable() override;
 
+    /// This controller's own action set (null when no input system was there to build it).
+    NewControls* actionSet() const { return controls_.get(); }
+
 private:
     engine::Ref<dialogue::InputDeviceManager> currentDiv2;
     std::unique_ptr<NewControls> controls_;
