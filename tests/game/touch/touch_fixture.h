@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pointer_event.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/on_screen_joystick.h"
@@ -24,7 +25,10 @@ using engine::Vec3;
 
 class TouchWorld : public player_test::PlayerWorld {
 public:
-    TouchWorld() { game::registerTouchAndCameraTypes(world.registry()); }
+    TouchWorld() {
+        engine::registerPhysicsTypes(world.registry());
+        game::registerTouchAndCameraTypes(world.registry());
+    }
 
     /// An object at a world position.
     engine::SceneObject& object(const std::string& name, Vec3 at = {}, engine::SceneObject* parent = nullptr) {
