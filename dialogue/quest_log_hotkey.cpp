@@ -11,7 +11,8 @@ QuestLogWindow* QuestLogHotkey::questLogWindow() const {
 }
 
 void QuestLogHotkey::onFrame() {
-    bool pressed = InputLayer::keyDown(key) || (!buttonName.empty() && InputLayer::isButtonDown(buttonName));
+    bool pressed =
+        InputLayer::keyDown(key) || (!buttonName.empty() && InputLayer::isButtonDown(buttonName));
     if (!pressed) return;
     if (QuestLogWindow* w = questLogWindow()) w->toggle();
 }

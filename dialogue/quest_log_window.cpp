@@ -32,8 +32,10 @@ std::vector<QuestLogItem> questItems(Runtime& runtime, int states, int entryStat
 }
 
 namespace {
-constexpr int kActive = static_cast<int>(QuestState::Active) | static_cast<int>(QuestState::ReturnToNPC);
-constexpr int kCompleted = static_cast<int>(QuestState::Success) | static_cast<int>(QuestState::Failure);
+constexpr int kActive =
+    static_cast<int>(QuestState::Active) | static_cast<int>(QuestState::ReturnToNPC);
+constexpr int kCompleted =
+    static_cast<int>(QuestState::Success) | static_cast<int>(QuestState::Failure);
 constexpr int kShownEntries = ~static_cast<int>(QuestState::Unassigned);
 }  // namespace
 
@@ -43,7 +45,9 @@ std::vector<QuestLogItem> QuestLogWindow::quests() const {
     return questItems(*runtime, completed_ ? kCompleted : kActive, kShownEntries);
 }
 
-QuestLogView* QuestLogWindow::liveView() const { return view_ && !viewAlive_.expired() ? view_ : nullptr; }
+QuestLogView* QuestLogWindow::liveView() const {
+    return view_ && !viewAlive_.expired() ? view_ : nullptr;
+}
 
 void QuestLogWindow::setView(QuestLogView* view) {
     view_ = view;
@@ -85,6 +89,8 @@ void QuestLogWindow::onFrame() {
     if (open_) refresh(false);
 }
 
-void QuestLogWindow::onDisable() { close(); }
+void QuestLogWindow::onDisable() {
+    close();
+}
 
 }  // namespace dialogue

@@ -8,11 +8,14 @@ namespace dialogue {
 std::vector<QuestLogItem> QuestTracker::tracked() const {
     Runtime* runtime = runtimeFor(*this);
     if (!runtime) return {};
-    return questItems(*runtime, static_cast<int>(QuestState::Active) | static_cast<int>(QuestState::ReturnToNPC),
-                      static_cast<int>(QuestState::Active));
+    return questItems(
+        *runtime, static_cast<int>(QuestState::Active) | static_cast<int>(QuestState::ReturnToNPC),
+        static_cast<int>(QuestState::Active));
 }
 
-QuestTrackerView* QuestTracker::liveView() const { return view_ && !viewAlive_.expired() ? view_ : nullptr; }
+QuestTrackerView* QuestTracker::liveView() const {
+    return view_ && !viewAlive_.expired() ? view_ : nullptr;
+}
 
 void QuestTracker::setView(QuestTrackerView* view) {
     view_ = view;

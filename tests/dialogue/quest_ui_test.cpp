@@ -1,6 +1,4 @@
 // The quest log window, the quest tracker and the quest-log hotkey (their data side and views).
-#include "dialogue/quest_log_window.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "dialogue/input_layer.h"
 #include "dialogue/quest_log_hotkey.h"
+#include "dialogue/quest_log_window.h"
 #include "dialogue/quest_tracker.h"
 #include "dialogue/runtime.h"
 #include "engine/input/action.h"
@@ -45,7 +44,9 @@ public:
         calls.push_back(std::string(completed ? "log completed:" : "log active:") + join(quests));
     }
     void hideQuests() override { calls.push_back("log hidden"); }
-    void showTracked(const std::vector<QuestLogItem>& quests) override { calls.push_back("tracker:" + join(quests)); }
+    void showTracked(const std::vector<QuestLogItem>& quests) override {
+        calls.push_back("tracker:" + join(quests));
+    }
     void hideTracked() override { calls.push_back("tracker hidden"); }
     static std::string join(const std::vector<QuestLogItem>& quests) {
         std::string s;
@@ -110,9 +111,10 @@ TEST_F(QuestUiTest, AnOpenLogRedrawsWhenItsListChanges) {
     window->close();
     runtime.quests().setState("Hidden", QuestState::Active);
     frame();  // closed: nothing is drawn
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"log active: Back(1) Zed(2) apple(1)",
-                                                     "log active: Back(1) Offer(0) Zed(2) apple(1)",
-                                                     "log completed: Lost(0) Won(0)", "log hidden"}));
+    EXPECT_EQ(views.calls,
+              (std::vector<std::string>{"log active: Back(1) Zed(2) apple(1)",
+                                        "log active: Back(1) Offer(0) Zed(2) apple(1)",
+                                        "log completed: Lost(0) Won(0)", "log hidden"}));
 }
 
 TEST_F(QuestUiTest, TheTrackerShowsActiveEntriesOfActiveQuestsUntilHidden) {
@@ -131,9 +133,10 @@ TEST_F(QuestUiTest, TheTrackerShowsActiveEntriesOfActiveQuestsUntilHidden) {
     frame();
     tracker->show();
     EXPECT_TRUE(tracker->isVisible());
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"tracker: Back(0) Zed(1) apple(1)",
-                                                     "tracker: Back(0) Zed(2) apple(1)", "tracker hidden",
-                                                     "tracker: Back(0) apple(1)"}));
+    EXPECT_EQ(views.calls,
+              (std::vector<std::string>{"tracker: Back(0) Zed(1) apple(1)",
+                                        "tracker: Back(0) Zed(2) apple(1)", "tracker hidden",
+                                        "tracker: Back(0) apple(1)"}));
 }
 
 TEST_F(QuestUiTest, ADestroyedViewIsNeverCalled) {
