@@ -5,7 +5,9 @@
 
 namespace dialogue {
 
-bool MenuPanel::isOpen() const { return gameObject().activeSelf() && !destroyRequested(); }
+bool MenuPanel::isOpen() const {
+    return gameObject().activeSelf() && !destroyRequested();
+}
 
 void MenuPanel::open() {
     if (isOpen() || destroyRequested()) return;

@@ -8,11 +8,14 @@ namespace dialogue {
 
 SaveSystem* SaveMenu::system(const char* action, int slot) const {
     if (slot < 0) {
-        engine::Log::error("SaveMenu on '{}': cannot {} slot {} (slots are numbered from 0)", name(), action, slot);
+        engine::Log::error("SaveMenu on '{}': cannot {} slot {} (slots are numbered from 0)",
+                           name(), action, slot);
         return nullptr;
     }
     SaveSystem* s = services().get<SaveSystem>();
-    if (!s) engine::Log::error("SaveMenu on '{}': cannot {} slot {}: no save system", name(), action, slot);
+    if (!s)
+        engine::Log::error("SaveMenu on '{}': cannot {} slot {}: no save system", name(), action,
+                           slot);
     return s;
 }
 

@@ -2,10 +2,28 @@
 
 #include "dialogue/save_slot_panel.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 
 namespace dialogue {
 
-SaveSlotPanel* SlotButton::panel() const { return gameObject().getComponentInParent<SaveSlotPanel>(); }
+engine::UiImage* SlotButton::slotImage() const {
+    if (engine::UiImage* i = image.get()) return i;
+    return getComponent<engine::UiImage>();
+}
+
+void SlotButton::setPicture(std::shared_ptr<engine::Sprite> sprite) {
+    if (engine::UiImage* i = slotImage()) i->sprite = sprite;
+    picture_ = std::move(sprite);
+}
+
+std::shared_ptr<engine::Sprite> SlotButton::picture() const {
+    if (engine::UiImage* i = slotImage()) return i->sprite;
+    return picture_;
+}
+
+SaveSlotPanel* SlotButton::panel() const {
+    return gameObject().getComponentInParent<SaveSlotPanel>();
+}
 
 int SlotButton::slot() const {
     SaveSlotPanel* p = panel();

@@ -8,20 +8,26 @@
 
 namespace engine {
 class Sprite;
-}
+class UiImage;
+}  // namespace engine
 
 namespace dialogue {
 
 class SaveSlotPanel;
 
-/// Sits under a `SaveSlotPanel`, which numbers its buttons by their place in its list. The
-/// picture is what the button's image shows (drawn by the UI toolkit); the game sets it.
+/// Sits under a `SaveSlotPanel`, which numbers its buttons by their place in its list. Its
+/// picture is shown by the button's UI image; the game sets it.
 class SlotButton : public engine::Component {
 public:
-    /// The slot picture; null shows none.
-    std::shared_ptr<engine::Sprite> picture;
+    /// The image that shows the slot picture; empty: the UI image on this object, if any.
+    engine::Ref<engine::UiImage> image;
 
-    void setPicture(std::shared_ptr<engine::Sprite> sprite) { picture = std::move(sprite); }
+    /// The button's UI image, or null.
+    engine::UiImage* slotImage() const;
+    /// Shows `sprite` as the slot picture (null shows none).
+    void setPicture(std::shared_ptr<engine::Sprite> sprite);
+    /// The slot picture, or null.
+    std::shared_ptr<engine::Sprite> picture() const;
     /// The saved game's summary, "" for an empty slot (filled by the panel when it opens).
     const std::string& summary() const { return summary_; }
     bool holdsGame() const { return holdsGame_; }
@@ -41,6 +47,7 @@ public:
 
 private:
     SaveSlotPanel* panel() const;
+    std::shared_ptr<engine::Sprite> picture_;  // kept for a button without an image
     bool holdsGame_ = false;
     std::string summary_;
 };

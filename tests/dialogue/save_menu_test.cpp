@@ -12,6 +12,9 @@
 #include "dialogue/save_slot_panel.h"
 #include "dialogue/save_system.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "tests/support/temp_data_folder.h"
 #include "tests/support/test_world.h"
 
@@ -49,7 +52,8 @@ protected:
     test::TempDataFolder scenes;
     test::TempDataFolder data;
     dialogue::Runtime runtime;
-    dialogue::SaveSystem saves{world.engine, world.scenes, runtime, engine::DataFolder::open(data.path())};
+    dialogue::SaveSystem saves{world.engine, world.scenes, runtime,
+                               engine::DataFolder::open(data.path())};
     dialogue::SaveMenu* menu = nullptr;
     SaveSlotPanel* savePanel = nullptr;
     SaveSlotPanel* loadPanel = nullptr;
@@ -94,7 +98,8 @@ TEST_F(SaveMenuTest, APanelOpensOnceAndItsSlotButtonsAreFreshForTheOpenListeners
     ASSERT_NE(panel, nullptr);
     std::vector<std::string> seen;
     panel->onOpen.addListener([&] {
-        for (int i = 0; i < 3; ++i) seen.push_back(loadPanel->button(i)->holdsGame() ? "game" : "empty");
+        for (int i = 0; i < 3; ++i)
+            seen.push_back(loadPanel->button(i)->holdsGame() ? "game" : "empty");
     });
     int closes = 0;
     panel->onClose.addListener([&] { ++closes; });
@@ -134,6 +139,22 @@ TEST_F(SaveMenuTest, SlotButtonsSaveLoadAndDeleteTheirSlot) {
     EXPECT_EQ(hooked, 1);
     EXPECT_FALSE(loadPanel->button(1)->holdsGame());
     EXPECT_FALSE(menu->holdsGame(1));
+}
+
+TEST_F(SaveMenuTest, TheSlotPictureIsShownByTheButtonsImage) {
+    auto sprite = engine::Sprite::wholeTexture(engine::Texture::create(4, 4),
+                                               engine::pivots::center, 100, "GameSlotButton1");
+    ASSERT_NE(sprite, nullptr);
+    SlotButton* withImage = loadPanel->button(1);
+    auto* image = withImage->gameObject().addComponent<engine::UiImage>();
+    withImage->setPicture(sprite);
+    EXPECT_EQ(image->sprite, sprite);
+    EXPECT_EQ(withImage->picture(), sprite);
+    withImage->setPicture(nullptr);
+    EXPECT_EQ(image->sprite, nullptr);
+    SlotButton* plain = loadPanel->button(2);  // no image: the picture is still kept
+    plain->setPicture(sprite);
+    EXPECT_EQ(plain->picture(), sprite);
 }
 
 TEST_F(SaveMenuTest, WithoutASaveSystemEveryOperationIsAnError) {
