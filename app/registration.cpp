@@ -5,6 +5,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/input/register_input_types.h"
 #include "game/player/register_player_types.h"
 #include "game/state/register_state_types.h"
 
@@ -17,6 +18,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerUiTypes(registry);
     engine::registerAudioTypes(registry);
     game::registerStateTypes(registry);
+    game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
 }
