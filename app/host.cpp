@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
+#include "game/input/use_test.h"
 #include "game/player/register_player_types.h"
 
 namespace app {
@@ -71,6 +72,7 @@ GameHost::GameHost(const Options& options)
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
     engine::registerAnimationAssetLoaders(assets_, *animation_);
     game::registerPlayerAssetLoaders(assets_);
+    game::installUseTest();
 
     auto& services = engine_.services();
     services.provide(device_.get());

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/input/register_input_types.h"
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
@@ -20,6 +21,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerAudioTypes(registry);
     dialogue::registerDialogueTypes(registry);
     game::registerStateTypes(registry);
+    game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
     game::registerTouchAndCameraTypes(registry);

@@ -18,6 +18,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/input_test_feed.h"
 #include "engine/physics/body2d.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
@@ -56,6 +57,7 @@ public:
         e.addSystem(&physics);
         e.services().provide(&input);
         engine::registerRenderTypes(world.registry());
+        engine::registerPhysicsTypes(world.registry());
         engine::registerUiTypes(world.registry());
         engine::registerAnimationTypes(world.registry());
         game::registerPlayerTypes(world.registry());
@@ -72,6 +74,12 @@ public:
     }
 
     engine::Scene& scene() { return world.scene(); }
+
+    /// Switches content to the suite's own folder (tests/game/player/content) with its build list.
+    void useTestContent() {
+        world.assets.setContentRoot(testing_support::contentRoot().parent_path() / "tests/game/player/content");
+        EXPECT_TRUE(world.scenes.loadBuildList(world.assets.contentRoot() / "build_list.json"));
+    }
 
     /// A main camera at the origin (size 5 on a 1280 × 720 screen: 72 pixels per unit).
     engine::Camera& camera() {
