@@ -16,8 +16,8 @@ std::shared_ptr<engine::Sprite> CamOnSprite::CaptureScreen() {
     engine::RenderDevice& device = renderer->device();
 
     auto target = engine::RenderTexture::create(width, height, depth);
-    auto texture = engine::Texture::create(target->width(), target->height(),
-                                           engine::TextureFormat::Rgba32);
+    auto texture =
+        engine::Texture::create(target->width(), target->height(), engine::TextureFormat::Rgba32);
     camera->targetTexture = target;
     camera->render();
 

@@ -50,7 +50,9 @@ void DemoFollowMouse::onFrame() {
     t.setPosition({p.x, p.y, t.position().z});
 }
 
-void DemoFollowMouse::ChangeCol(engine::Collider* newCol) { boundaryCollider = newCol; }
+void DemoFollowMouse::ChangeCol(engine::Collider* newCol) {
+    boundaryCollider = newCol;
+}
 
 engine::Vec2 DemoFollowMouse::ClampToCollider(engine::Vec2 point,
                                               const engine::Collider* collider) const {

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void GravityFix::onStart() { Scaled = {0, scale}; }
+void GravityFix::onStart() {
+    Scaled = {0, scale};
+}
 
 void GravityFix::push(engine::Collider& other) const {
     // Only the hero's sensor (a trigger tagged "Player"); its solid body collider is ignored.
@@ -14,8 +16,12 @@ void GravityFix::push(engine::Collider& other) const {
     if (auto* body = other.gameObject().getComponent<engine::Body2D>()) body->addForce(Scaled);
 }
 
-void GravityFix::onTriggerStay(engine::Collider& other) { push(other); }
+void GravityFix::onTriggerStay(engine::Collider& other) {
+    push(other);
+}
 
-void GravityFix::onTriggerExit(engine::Collider& other) { push(other); }
+void GravityFix::onTriggerExit(engine::Collider& other) {
+    push(other);
+}
 
 }  // namespace game

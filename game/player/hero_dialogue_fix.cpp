@@ -19,12 +19,17 @@ void HeroDialogueFix::findHero() {
 
 void HeroDialogueFix::apply(bool handOver) {
     findHero();
-    if (playerRb) playerRb->setBodyType(handOver ? engine::BodyType::Kinematic : engine::BodyType::Dynamic);
+    if (playerRb)
+        playerRb->setBodyType(handOver ? engine::BodyType::Kinematic : engine::BodyType::Dynamic);
     if (playerMove) playerMove->_timelineMove = handOver;
 }
 
-void HeroDialogueFix::SetKinematicAndEnableTimeline() { apply(true); }
+void HeroDialogueFix::SetKinematicAndEnableTimeline() {
+    apply(true);
+}
 
-void HeroDialogueFix::SetDynamicAndDisableTimeline() { apply(false); }
+void HeroDialogueFix::SetDynamicAndDisableTimeline() {
+    apply(false);
+}
 
 }  // namespace game

@@ -15,7 +15,8 @@ void JoystickVisibilityController::findPlayer() {
 
 void JoystickVisibilityController::onStart() {
     if (!joystickRoot) {
-        if (auto* stick = scene().findFirst<engine::OnScreenJoystick>()) joystickRoot = &stick->gameObject();
+        if (auto* stick = scene().findFirst<engine::OnScreenJoystick>())
+            joystickRoot = &stick->gameObject();
     }
     findPlayer();
 }
@@ -35,9 +36,10 @@ void JoystickVisibilityController::onFrame() {
             Values = stick->value();
             playerMove->joyInput = Values;
         } else {
-            noJoystick_.warn(fmt::format(
-                "JoystickVisibilityController on '{}': '{}' has no OnScreenJoystick, its value is not copied",
-                gameObject().name(), joystickRoot->name()));
+            noJoystick_.warn(
+                fmt::format("JoystickVisibilityController on '{}': '{}' has no OnScreenJoystick, "
+                            "its value is not copied",
+                            gameObject().name(), joystickRoot->name()));
         }
     }
 

@@ -9,7 +9,8 @@ namespace game {
 
 void MobilePlayerController::onStart() {
     imageBut = getComponent<engine::UiImage>();
-    if (!imageBut) engine::Log::warning("Image компонент не найден на объекте: " + gameObject().name());
+    if (!imageBut)
+        engine::Log::warning("Image компонент не найден на объекте: " + gameObject().name());
     Selector = scene().findFirst<dialogue::NearbySelector>();
     if (!Selector) engine::Log::warning("NearbySelector не найден на сцене!");
 }

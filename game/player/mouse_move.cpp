@@ -20,9 +20,10 @@ void MouseMove::onStep() {
     const engine::LegacyInput* in = rig::legacy(*this);
     if (!in || !in->getMouseButton(0)) return;
     if (!move2 || !move2->animator || !rb2d2) {
-        missing_.warn(fmt::format("MouseMove on '{}': needs Move2 with an AnimationController and a Body2D "
-                                  "on the object; the pointer walk is skipped",
-                                  gameObject().name()));
+        missing_.warn(
+            fmt::format("MouseMove on '{}': needs Move2 with an AnimationController and a Body2D "
+                        "on the object; the pointer walk is skipped",
+                        gameObject().name()));
         return;
     }
     if (move2->animator->getBool("moving")) return;

@@ -44,8 +44,8 @@ void movement::onFrame() {
     }
     if (animator) animator->setBool("moving", !still);
     if (std::fabs(currAngle - targAngle) > 1.0f) {
-        currAngle = turnTowards(currAngle, targAngle,
-                                engine::clamp(15.0f * time().deltaTime, 0.0f, 1.0f));
+        currAngle =
+            turnTowards(currAngle, targAngle, engine::clamp(15.0f * time().deltaTime, 0.0f, 1.0f));
         if (animator) {
             animator->setFloat("moveX", std::cos(currAngle * engine::kDeg2Rad));
             animator->setFloat("moveY", std::sin(currAngle * engine::kDeg2Rad));

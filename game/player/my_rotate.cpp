@@ -36,9 +36,10 @@ void MyRotate::onStep() {
     }
     if (!Move) {
         // Tied to a walker that is not there: the step does nothing (clear OnlyMove in the scene).
-        noController_.warn(fmt::format(
-            "MyRotate on '{}': OnlyMove is set but the object has no Move2; the physics-step spin is skipped",
-            gameObject().name()));
+        noController_.warn(
+            fmt::format("MyRotate on '{}': OnlyMove is set but the object has no Move2; the "
+                        "physics-step spin is skipped",
+                        gameObject().name()));
         return;
     }
     const auto state = static_cast<int32_t>(Move->currentState);
@@ -51,31 +52,42 @@ void MyRotate::onStep() {
     Rotate();
 }
 
-void MyRotate::Rotate(bool status) { Rotating = status; }
+void MyRotate::Rotate(bool status) {
+    Rotating = status;
+}
 
-void MyRotate::Orbit(bool status) { Orbiting = status; }
+void MyRotate::Orbit(bool status) {
+    Orbiting = status;
+}
 
-void MyRotate::ChangeZRotateNegative() { RotationSpeed.z = -RotationSpeed.z; }
+void MyRotate::ChangeZRotateNegative() {
+    RotationSpeed.z = -RotationSpeed.z;
+}
 
-void MyRotate::OnlyMoveBool(bool move) { OnlyMove = move; }
+void MyRotate::OnlyMoveBool(bool move) {
+    OnlyMove = move;
+}
 
 void MyRotate::Rotate() {
     if (Rotating)
-        transform().rotate(RotationSpeed * time().fixedDeltaTime, RotationSpace == SpinSpace::World);
+        transform().rotate(RotationSpeed * time().fixedDeltaTime,
+                           RotationSpace == SpinSpace::World);
     if (Orbiting) orbitStep(time().deltaTime);
 }
 
 void MyRotate::orbitStep(float dt) {
     if (!OrbitCenterTransform) {
-        noCenter_.warn(fmt::format("MyRotate on '{}': Orbiting is on without OrbitCenterTransform; no orbit",
-                                   gameObject().name()));
+        noCenter_.warn(
+            fmt::format("MyRotate on '{}': Orbiting is on without OrbitCenterTransform; no orbit",
+                        gameObject().name()));
         return;
     }
     noCenter_.reset();
     engine::Transform& self = transform();
     const engine::Transform& centre = OrbitCenterTransform->transform();
     _orbitCenter = centre.position() + OrbitCenterOffset;
-    _worldRotationAxis = AdditiveOrbitRotation ? centre.rotation() * OrbitRotationAxis : OrbitRotationAxis;
+    _worldRotationAxis =
+        AdditiveOrbitRotation ? centre.rotation() * OrbitRotationAxis : OrbitRotationAxis;
     _rotationPlane = OrbitPlane::through(_worldRotationAxis, _orbitCenter);
     _snappedPosition = _rotationPlane.closestPoint(self.position());
     _radius = (_snappedPosition - _orbitCenter).normalized() * OrbitRadius;

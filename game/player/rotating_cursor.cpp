@@ -27,18 +27,26 @@ void RotatingCursor::lookUp() {
     }
 }
 
-void RotatingCursor::onStart() { lookUp(); }
+void RotatingCursor::onStart() {
+    lookUp();
+}
 
-void RotatingCursor::onSceneLoaded() { lookUp(); }
+void RotatingCursor::onSceneLoaded() {
+    lookUp();
+}
 
 void RotatingCursor::setImageEnabled(bool on) {
     if (!cursorUI) return;
     if (auto* image = cursorUI->gameObject().getComponent<engine::UiImage>()) image->setEnabled(on);
 }
 
-void RotatingCursor::EnableUICursor() { setImageEnabled(true); }
+void RotatingCursor::EnableUICursor() {
+    setImageEnabled(true);
+}
 
-void RotatingCursor::DisableUICursor() { setImageEnabled(false); }
+void RotatingCursor::DisableUICursor() {
+    setImageEnabled(false);
+}
 
 void RotatingCursor::onFrame() {
     if (!cursorUI || !player) {
@@ -70,8 +78,9 @@ void RotatingCursor::placeCursor() {
     if (!player) return;
     engine::Camera* camera = rig::mainCamera(*this);
     if (!camera) {
-        noCamera_.warn(fmt::format("RotatingCursor on '{}': no main camera, the cursor is not turned",
-                                   gameObject().name()));
+        noCamera_.warn(
+            fmt::format("RotatingCursor on '{}': no main camera, the cursor is not turned",
+                        gameObject().name()));
         return;
     }
     noCamera_.reset();

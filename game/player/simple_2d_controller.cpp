@@ -7,12 +7,15 @@
 
 namespace game {
 
-void Simple2DController::onCreate() { rb_ = getComponent<engine::Body2D>(); }
+void Simple2DController::onCreate() {
+    rb_ = getComponent<engine::Body2D>();
+}
 
 void Simple2DController::onFrame() {
     if (!rb_) {
-        noBody_.warn(fmt::format("Simple2DController on '{}': no Body2D on the object, nothing is pushed",
-                                 gameObject().name()));
+        noBody_.warn(
+            fmt::format("Simple2DController on '{}': no Body2D on the object, nothing is pushed",
+                        gameObject().name()));
         return;
     }
     const engine::LegacyInput* in = rig::legacy(*this);

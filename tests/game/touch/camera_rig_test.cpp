@@ -23,12 +23,14 @@ namespace touch_test {
 namespace {
 
 /// A sprite renderer showing a w × h unit sprite (one pixel per unit) of one colour.
-engine::SpriteRenderer& background(TouchWorld& w, Vec2 size, engine::Color colour = engine::Color::white()) {
+engine::SpriteRenderer& background(TouchWorld& w, Vec2 size,
+                                   engine::Color colour = engine::Color::white()) {
     auto texture = engine::Texture::create(std::max(1, int(size.x)), std::max(1, int(size.y)));
     texture->fill(colour);
     texture->apply();
     auto* r = w.object("Background").addComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::create(texture, {0, 0, size.x, size.y}, engine::pivots::center, 1.0f);
+    r->sprite =
+        engine::Sprite::create(texture, {0, 0, size.x, size.y}, engine::pivots::center, 1.0f);
     return *r;
 }
 
@@ -138,11 +140,31 @@ TEST(RomeMoveTest, OnlyTheHerosSolidColliderSwitchesTheRoomCamera) {
         bool active;
     };
     const Case cases[] = {
-        {"the sensor enters: nothing", [&] { sensor.setPosition({0, 0}); }, false},
-        {"the solid collider enters", [&] { solid.setPosition({0.5f, 0}); }, true},
-        {"the sensor leaves: nothing", [&] { sensor.setPosition({10, 0}); }, true},
-        {"the solid collider leaves", [&] { solid.setPosition({10, 5}); }, false},
-        {"it enters again", [&] { solid.setPosition({0, 0.5f}); }, true},
+        {"the sensor enters: nothing",
+         [&] {
+             sensor.setPosition({0, 0});
+         },
+         false},
+        {"the solid collider enters",
+         [&] {
+             solid.setPosition({0.5f, 0});
+         },
+         true},
+        {"the sensor leaves: nothing",
+         [&] {
+             sensor.setPosition({10, 0});
+         },
+         true},
+        {"the solid collider leaves",
+         [&] {
+             solid.setPosition({10, 5});
+         },
+         false},
+        {"it enters again",
+         [&] {
+             solid.setPosition({0, 0.5f});
+         },
+         true},
         {"the room is disabled", [&] { rome->setEnabled(false); }, false},
     };
     for (const Case& c : cases) {
@@ -194,24 +216,37 @@ TEST_F(CameraControllerTest, TheCurrentDeviceRanksTheLocationCamera) {
         int location;
     };
     const Case cases[] = {
-        {"the mouse moves", [](auto& t) { t.w.feed.moveMouse({100, 100}); }, 10},
+        {"the mouse moves",
+         [](auto& t) {
+             t.w.feed.moveMouse({100, 100});
+         },
+         10},
         {"a key goes down", [](auto& t) { t.w.feed.press(engine::Key::A); }, 11},
-        {"a mouse button goes down", [](auto& t) {
+        {"a mouse button goes down",
+         [](auto& t) {
              t.w.feed.release(engine::Key::A);
              t.w.feed.mouseButton(engine::MouseButton::Left, true);
-         }, 10},
-        {"a touch begins", [](auto& t) { t.w.feed.touchBegin(1, {50, 50}); }, 11},
-        {"a gamepad button goes down", [](auto& t) {
+         },
+         10},
+        {"a touch begins",
+         [](auto& t) {
+             t.w.feed.touchBegin(1, {50, 50});
+         },
+         11},
+        {"a gamepad button goes down",
+         [](auto& t) {
              t.w.feed.touchEnd(1, {50, 50});
              t.w.feed.padButton(engine::GamepadButton::South, true);
-         }, 11},
+         },
+         11},
     };
     for (const Case& c : cases) {
         c.use(*this);
         w.frames(1);
         w.frames(1);  // the device seen in a frame ranks the cameras from the next one on
-        EXPECT_EQ(locationCam->priority, c.location) << c.name << " (device "
-                                                      << dialogue::inputDeviceKindName(devices->currentDevice()) << ")";
+        EXPECT_EQ(locationCam->priority, c.location)
+            << c.name << " (device " << dialogue::inputDeviceKindName(devices->currentDevice())
+            << ")";
         EXPECT_EQ(mouseCam->priority, 12) << c.name;
     }
 }
@@ -356,7 +391,8 @@ TEST_F(CaptureTest, CaptureDrawsTheCameraIntoANewSpriteAndGivesTheScreenBack) {
     EXPECT_EQ(camera.targetTexture, nullptr) << "the camera draws to the screen again";
     EXPECT_EQ(device->activeRenderTarget(), nullptr) << "the active target is restored";
     w.frames(2);
-    EXPECT_EQ(sprite->texture()->width(), 1024) << "a capture handed out stays valid for its holder";
+    EXPECT_EQ(sprite->texture()->width(), 1024)
+        << "a capture handed out stays valid for its holder";
 }
 
 TEST_F(CaptureTest, TheFramesOwnCaptureIsReleasedAtOnce) {

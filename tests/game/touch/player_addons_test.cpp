@@ -100,8 +100,10 @@ public:
         jump->rb = body;
         probe = w.object("Probe").addComponent<GravityProbe>();
         probe->body = body;
-        jump->onJumpStart.addListener([this] { events.push_back("start " + std::to_string(int(hero->moveSpeed))); });
-        jump->onJumpEnd.addListener([this] { events.push_back("end " + std::to_string(int(hero->moveSpeed))); });
+        jump->onJumpStart.addListener(
+            [this] { events.push_back("start " + std::to_string(int(hero->moveSpeed))); });
+        jump->onJumpEnd.addListener(
+            [this] { events.push_back("end " + std::to_string(int(hero->moveSpeed))); });
         w.frames(1);
         probe->seen.clear();
     }
@@ -213,7 +215,9 @@ TEST(HeroDialogueFixTest, HandsTheBodyOverAndBackAndKeepsAnEarlierHero) {
     EXPECT_EQ(w.log.count(engine::LogLevel::Warning, "Player not found in scene!"), 2);
 }
 
-float zAngle(const engine::Component& c) { return c.transform().eulerAngles().z; }
+float zAngle(const engine::Component& c) {
+    return c.transform().eulerAngles().z;
+}
 
 TEST(MyRotateTest, SpinsByTheFixedStepInEachUpdateMode) {
     struct Case {
@@ -322,7 +326,8 @@ TEST(MyRotateTest, OrbitClosesInOnItsCircleAroundTheCentre) {
     EXPECT_NEAR(p.x, expected.x, 1e-4f);
     EXPECT_NEAR(p.y, expected.y, 1e-4f);
     w.frames(200);
-    EXPECT_NEAR(engine::distance(r->transform().position(), centre.transform().position()), 3, 0.1f);
+    EXPECT_NEAR(engine::distance(r->transform().position(), centre.transform().position()), 3,
+                0.1f);
     EXPECT_GT(r->transform().position().y, 1.0f) << "it has gone round counter-clockwise";
 
     r->OrbitCenterTransform = nullptr;
@@ -379,7 +384,8 @@ TEST_F(CursorTest, FollowsTheMousePointingAwayFromTheHeroAndGivesTheCursorBackOn
     EXPECT_FALSE(device->cursorVisible());
     Vec2 screen = player_test::PlayerWorld::screenOf({0, 3});
     Vec2 anchored = box->anchoredPosition();
-    EXPECT_NEAR(anchored.x, screen.x - 640, 0.01f) << "in the canvas's rectangle, centred on the screen";
+    EXPECT_NEAR(anchored.x, screen.x - 640, 0.01f)
+        << "in the canvas's rectangle, centred on the screen";
     EXPECT_NEAR(anchored.y, screen.y - 360, 0.01f);
     EXPECT_NEAR(box->transform().eulerAngles().z, 0, 0.5f) << "a = 90: no turn";
 
@@ -432,7 +438,9 @@ TEST(CursorAlone, WithoutACanvasItReportsAndDisablesItself) {
         }
         auto* cursor = w.object("Cursor Logic").addComponent<game::RotatingCursor>();
         w.frames(2);
-        EXPECT_TRUE(w.log.contains(engine::LogLevel::Error, "Cursor UI must be a child of a Canvas!")) << c.name;
+        EXPECT_TRUE(
+            w.log.contains(engine::LogLevel::Error, "Cursor UI must be a child of a Canvas!"))
+            << c.name;
         EXPECT_FALSE(cursor->enabled()) << c.name;
     }
 }

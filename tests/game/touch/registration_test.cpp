@@ -26,16 +26,26 @@ TEST(TouchRegistrationTest, EveryTypeIsRegisteredUnderItsSceneNames) {
         {"CameraAutoFit", {"background", "confinerCollider"}, {{"Fit", 0}}},
         {"CameraController", {"mouseCam", "locationCam", "cursorTarget"}, {}},
         {"RomeMove", {"virtualCamera"}, {{"ChangeActivation", 2}}},
-        {"CameraMovement", {"target", "followDamping", "smoothing", "maxPosition", "minPosition"}, {}},
+        {"CameraMovement",
+         {"target", "followDamping", "smoothing", "maxPosition", "minPosition"},
+         {}},
         {"CamOnSprite", {"camera"}, {{"CaptureScreen", 0}}},
-        {"HeroDialogueFix", {}, {{"SetKinematicAndEnableTimeline", 0}, {"SetDynamicAndDisableTimeline", 0}}},
+        {"HeroDialogueFix",
+         {},
+         {{"SetKinematicAndEnableTimeline", 0}, {"SetDynamicAndDisableTimeline", 0}}},
         {"GravityFix", {"scale"}, {}},
-        {"JumpController", {"rb", "maxJumpForce", "jumpTime", "onJumpStart", "onJumpEnd"}, {{"StartJump", 0}}},
+        {"JumpController",
+         {"rb", "maxJumpForce", "jumpTime", "onJumpStart", "onJumpEnd"},
+         {{"StartJump", 0}}},
         {"MyRotate",
-         {"Rotating", "RotationSpace", "UpdateMode", "RotationSpeed", "Orbiting", "AdditiveOrbitRotation",
-          "OrbitCenterTransform", "OrbitCenterOffset", "OrbitRotationAxis", "OrbitRotationSpeed", "OrbitRadius",
-          "OrbitCorrectionSpeed", "OnlyMove"},
-         {{"Rotate", 1}, {"Rotate", 0}, {"Orbit", 1}, {"ChangeZRotateNegative", 0}, {"OnlyMoveBool", 1}}},
+         {"Rotating", "RotationSpace", "UpdateMode", "RotationSpeed", "Orbiting",
+          "AdditiveOrbitRotation", "OrbitCenterTransform", "OrbitCenterOffset", "OrbitRotationAxis",
+          "OrbitRotationSpeed", "OrbitRadius", "OrbitCorrectionSpeed", "OnlyMove"},
+         {{"Rotate", 1},
+          {"Rotate", 0},
+          {"Orbit", 1},
+          {"ChangeZRotateNegative", 0},
+          {"OnlyMoveBool", 1}}},
         {"RotatingCursor", {}, {{"EnableUICursor", 0}, {"DisableUICursor", 0}}},
         {"movement", {"moveSpeed"}, {}},
         {"MouseMove", {"chaseRadius2", "attackRadius2", "objectPos2"}, {{"CheckDistance", 0}}},
@@ -84,7 +94,8 @@ TEST(TouchRegistrationTest, ASceneWiresTheRigByReferencesEnumsAndEvents) {
     engine::Scene& scene = w.scene();
     auto* follower = scene.findFirst<game::DemoFollowMouse>();
     ASSERT_NE(follower, nullptr);
-    EXPECT_EQ(follower->transform().position(), (Vec3{4, 1, 0})) << "placed on its boundary's object on creation";
+    EXPECT_EQ(follower->transform().position(), (Vec3{4, 1, 0}))
+        << "placed on its boundary's object on creation";
     auto* fan = scene.findFirst<game::MyRotate>();
     ASSERT_NE(fan, nullptr);
     EXPECT_EQ(fan->RotationSpace, game::SpinSpace::World);

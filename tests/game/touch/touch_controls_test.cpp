@@ -36,7 +36,8 @@ TEST_F(JoystickVisibilityTest, SwitchesTheControllerToTheJoystickAndCopiesItsVal
     w.frames(1);
     EXPECT_TRUE(hero->joy);
     EXPECT_TRUE(shown());
-    EXPECT_TRUE(useShown()) << "an inactive UsableAndroidControl is found and shown on the first frame";
+    EXPECT_TRUE(useShown())
+        << "an inactive UsableAndroidControl is found and shown on the first frame";
     TouchWorld::drag(*stick, {10, -45});  // 50 px range: (0.2, -0.9)
     w.frames(1);
     // Copied unchanged: the controller applies its own dead zone in its step.
@@ -51,10 +52,11 @@ TEST_F(JoystickVisibilityTest, ConversationHidesBothAndActiveMoveHidesOnlyTheJoy
         bool joystick, useControl;
     };
     const Case cases[] = {
-        {"a conversation starts", [](auto& t) { ASSERT_TRUE(t.w.runtime.startConversation("Pelk/Walk")); },
-         false, false},
+        {"a conversation starts",
+         [](auto& t) { ASSERT_TRUE(t.w.runtime.startConversation("Pelk/Walk")); }, false, false},
         {"it ends", [](auto& t) { t.w.runtime.stopConversation(); }, true, true},
-        {"ActiveMove(false) freezes the hero", [](auto& t) { t.hero->ActiveMove(false); }, false, true},
+        {"ActiveMove(false) freezes the hero", [](auto& t) { t.hero->ActiveMove(false); }, false,
+         true},
         {"a conversation while frozen", [](auto& t) { t.w.runtime.startConversation("Pelk/Walk"); },
          false, false},
         {"it ends, still frozen", [](auto& t) { t.w.runtime.stopConversation(); }, false, true},
@@ -154,8 +156,10 @@ TEST(UseButtonAlone, MissingImageAndSelectorAreWarnedOnceAndTheSearchRepeats) {
     engine::SceneObject& button = w.object("UseButton");
     auto* mobile = button.addComponent<game::MobilePlayerController>();
     w.frames(3);
-    EXPECT_TRUE(w.log.contains(engine::LogLevel::Warning, "Image компонент не найден на объекте: UseButton"));
-    EXPECT_EQ(w.log.count(engine::LogLevel::Warning), 2) << "each warning once, before the first frame";
+    EXPECT_TRUE(w.log.contains(engine::LogLevel::Warning,
+                               "Image компонент не найден на объекте: UseButton"));
+    EXPECT_EQ(w.log.count(engine::LogLevel::Warning), 2)
+        << "each warning once, before the first frame";
     mobile->UsableUi();  // no selector: nothing happens
 
     engine::SceneObject& player = w.object("Player");

@@ -31,7 +31,8 @@ public:
     }
 
     /// An object at a world position.
-    engine::SceneObject& object(const std::string& name, Vec3 at = {}, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& object(const std::string& name, Vec3 at = {},
+                                engine::SceneObject* parent = nullptr) {
         engine::SceneObject& o = scene().createObject(name, parent);
         o.transform().setPosition(at);
         return o;

@@ -60,7 +60,8 @@ TEST_F(MovementTest, TurnsTheShortWayAndKeepsTurningAfterTheStickIsReleased) {
     EXPECT_EQ(body->velocity(), (Vec2{0, -3}));
     w.feed.release(Key::S);
     w.frames(1);
-    EXPECT_NEAR(walker->facingAngle(), -27 - 63 * 0.3f, 1e-3f) << "still turning toward the last input";
+    EXPECT_NEAR(walker->facingAngle(), -27 - 63 * 0.3f, 1e-3f)
+        << "still turning toward the last input";
     EXPECT_FALSE(anim->getBool("moving"));
     w.frames(40);
     EXPECT_NEAR(walker->facingAngle(), -90, 1.0f);
