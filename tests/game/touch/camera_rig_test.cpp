@@ -280,6 +280,58 @@ TEST_F(CameraControllerTest, PointAndMoveAreEnabledOnceAndStayOffAfterADisable) 
     EXPECT_FALSE(player.Move().enabled());
 }
 
+/// A real camera with a brain, asked to choose after each frame as the renderer would.
+engine::CameraBrain& brainCamera(TouchWorld& w) {
+    engine::Camera& camera = w.camera();
+    return *camera.gameObject().addComponent<engine::CameraBrain>();
+}
+
+TEST(CameraSwitchingTest, TheRoomTriggerAndTheDeviceChooseTheLiveVirtualCamera) {
+    TouchWorld w;
+    engine::CameraBrain& brain = brainCamera(w);
+    auto* overview = w.object("Overview Cam").addComponent<engine::VirtualCamera>();
+    overview->priority = 11;
+    auto* location = w.object("Location Cam").addComponent<engine::VirtualCamera>();
+    engine::SceneObject& roomCamObject = w.object("Room Cam");
+    auto* roomCam = roomCamObject.addComponent<engine::VirtualCamera>();
+    roomCam->priority = 20;
+    roomCamObject.setActive(false);
+    engine::BoxCollider& room = w.zone("Room", {0, 0}, {4, 4});
+    room.gameObject().addComponent<game::RomeMove>()->virtualCamera = &roomCamObject;
+    auto* devices = w.object("Input Devices").addComponent<dialogue::InputDeviceManager>();
+    auto* controller = w.object("Camera Controller").addComponent<game::CameraController>();
+    controller->locationCam = location;
+    engine::Body2D& hero = w.taggedBody("Hero", {10, 0}, false);
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        engine::VirtualCamera* live;
+    };
+    const Case cases[] = {
+        {"the mouse: the location camera ranks 10, below the overview's 11",
+         [&] { devices->setCurrentDevice(dialogue::InputDeviceKind::Mouse); }, overview},
+        {"the keyboard: 11 ties, and the later enabled location camera wins",
+         [&] { devices->setCurrentDevice(dialogue::InputDeviceKind::Keyboard); }, location},
+        {"the hero walks into the room",
+         [&] {
+             hero.setPosition({0, 0});
+         },
+         roomCam},
+        {"and out again",
+         [&] {
+             hero.setPosition({10, 0});
+         },
+         location},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        w.frames(1);
+        brain.updateBrain();
+        EXPECT_EQ(brain.liveCamera(), c.live) << c.name;
+    }
+}
+
 class CameraMovementTest : public ::testing::Test {
 public:
     game::CameraMovement& follower(Vec3 at) {
