@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
@@ -88,6 +89,7 @@ private:
     b2Body* carrier_ = nullptr;       // the Box2D body holding the fixtures
     b2Body* ownStatic_ = nullptr;     // a static body of its own when no Body2D is found
     std::array<b2Fixture*, 3> fixtures_{};
+    std::array<int32_t, 3> stillProxy_{-1, -1, -1};  // the trigger pass's own broad phase
     int fixtureCount_ = 0;
     Affine2 basis_;                   // collider space to carrier space at the last build
     int layer_ = 0;

@@ -44,8 +44,6 @@ void eraseValue(std::vector<T*>& v, T* value) {
 PhysicsWorld* physicsWorld(Scene& scene) { return scene.services().get<PhysicsWorld>(); }
 
 bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    // Triggers never make Box2D contacts: the trigger pass tests their overlaps itself.
-    if (a->IsSensor() || b->IsSensor()) return false;
     Collider* ca = colliderOf(a);
     Collider* cb = colliderOf(b);
     if (!ca || !cb) return true;
@@ -53,7 +51,7 @@ bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
-    : scene_(scene), settings_(settings), filter_(settings_.collisionMatrix) {
+    : scene_(scene), settings_(settings), filter_(settings_.collisionMatrix), contacts_(triggers_) {
     Vec2 g = settings_.gravity;
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
         Log::error("PhysicsWorld of scene '{}': refused the non-finite gravity ({}, {})",
@@ -72,6 +70,7 @@ PhysicsWorld::~PhysicsWorld() {
     pointerPass_.clear();
     for (Body2D* b : members_) {
         b->world_ = nullptr;
+        b->entry_ = nullptr;
         b->body_ = nullptr;
     }
     for (Collider* c : memberColliders_) {
@@ -81,6 +80,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->carrier_ = nullptr;
         c->ownStatic_ = nullptr;
         c->fixtureCount_ = 0;
+        c->stillProxy_.fill(-1);
     }
     for (auto& [object, entry] : entries_) entry->object->transform().setChangeListener(nullptr);
     entries_.clear();
@@ -105,30 +105,30 @@ void PhysicsWorld::setGravity(Vec2 g) {
 
 // ---- transforms ---------------------------------------------------------------------------
 
-PhysicsWorld::ObjectEntry& PhysicsWorld::entryOf(SceneObject& object) {
+PhysicsEntry& PhysicsWorld::entryOf(SceneObject& object) {
     auto it = entries_.find(&object);
     if (it != entries_.end()) return *it->second;
-    auto entry = std::make_unique<ObjectEntry>();
+    auto entry = std::make_unique<PhysicsEntry>();
     entry->object = &object;
-    ObjectEntry* raw = entry.get();
+    PhysicsEntry* raw = entry.get();
     entries_.emplace(&object, std::move(entry));
     object.transform().setChangeListener([this, raw](Transform&) { transformChanged(*raw); });
     return *raw;
 }
 
-PhysicsWorld::ObjectEntry* PhysicsWorld::findEntry(const SceneObject& object) const {
+PhysicsEntry* PhysicsWorld::findEntry(const SceneObject& object) const {
     auto it = entries_.find(&object);
     return it == entries_.end() ? nullptr : it->second.get();
 }
 
-void PhysicsWorld::dropEntryIfEmpty(ObjectEntry& entry) {
+void PhysicsWorld::dropEntryIfEmpty(PhysicsEntry& entry) {
     if (entry.body || !entry.colliders.empty()) return;
     if (entry.queued) eraseValue(dirtyEntries_, &entry);
     entry.object->transform().setChangeListener(nullptr);
     entries_.erase(entry.object);
 }
 
-void PhysicsWorld::transformChanged(ObjectEntry& entry) {
+void PhysicsWorld::transformChanged(PhysicsEntry& entry) {
     // Our own write-back of this object's pose is no teleport.
     if (entry.object == writing_) return;
     entry.bodyMoved = true;
@@ -144,19 +144,30 @@ void PhysicsWorld::writePose(Body2D& b, Vec2 position, float radians, bool force
     Transform& t = object.transform();
     const SceneObject* outer = writing_;
     writing_ = &object;
-    Vec3 current = t.position();
-    float z = std::isfinite(current.z) ? current.z : 0.0f;
-    if (force || current.x != position.x || current.y != position.y)
-        t.setPosition({position.x, position.y, z});
-    if (force || radians != b.writtenAngle_) t.setRotation(withZAngle(t.rotation(), radians));
+    bool moved = force || position != b.writtenPosition_;
+    bool turned = force || radians != b.writtenAngle_;
+    if (!t.parent()) {
+        // A root object's local pose is its world pose: no matrices needed.
+        if (moved) {
+            float z = t.localPosition().z;
+            t.setLocalPosition({position.x, position.y, std::isfinite(z) ? z : 0.0f});
+        }
+        if (turned) t.setLocalRotation(withZAngle(t.localRotation(), radians));
+    } else {
+        if (moved) {
+            float z = t.position().z;
+            t.setPosition({position.x, position.y, std::isfinite(z) ? z : 0.0f});
+        }
+        if (turned) t.setRotation(withZAngle(t.rotation(), radians));
+    }
     writing_ = outer;
-    if (ObjectEntry* e = findEntry(object)) e->bodyMoved = false;
+    if (b.entry_) b.entry_->bodyMoved = false;
     b.writtenPosition_ = position;
     b.writtenAngle_ = radians;
 }
 
 void PhysicsWorld::teleportBody(Body2D& b) {
-    if (ObjectEntry* e = findEntry(b.gameObject())) e->bodyMoved = false;
+    if (b.entry_) b.entry_->bodyMoved = false;
     if (!b.body_) return;
     const Transform& t = b.gameObject().transform();
     Vec3 p = t.position();
@@ -181,8 +192,8 @@ void PhysicsWorld::teleportBody(Body2D& b) {
 }
 
 void PhysicsWorld::flushBody(const Body2D& body) {
-    ObjectEntry* e = findEntry(body.gameObject());
-    if (e && e->bodyMoved && e->body == &body) teleportBody(const_cast<Body2D&>(body));
+    PhysicsEntry* e = body.entry_;
+    if (e && e->bodyMoved) teleportBody(const_cast<Body2D&>(body));
 }
 
 void PhysicsWorld::syncCollider(Collider& c) {
@@ -224,13 +235,13 @@ void PhysicsWorld::syncTransforms() {
     if (!dirtyEntries_.empty()) {
         auto entries = std::move(dirtyEntries_);
         dirtyEntries_.clear();
-        for (ObjectEntry* e : entries) {
+        for (PhysicsEntry* e : entries) {
             e->queued = false;
             if (e->bodyMoved && e->body) teleportBody(*e->body);
             e->bodyMoved = false;
         }
         // Colliders after every body stands where its transform says.
-        for (ObjectEntry* e : entries) {
+        for (PhysicsEntry* e : entries) {
             if (!e->collidersMoved) continue;
             e->collidersMoved = false;
             for (Collider* c : e->colliders) syncCollider(*c);
@@ -254,7 +265,7 @@ void PhysicsWorld::syncTransforms() {
 // ---- bodies ---------------------------------------------------------------------------------
 
 void PhysicsWorld::addBody(Body2D& b) {
-    ObjectEntry& entry = entryOf(b.gameObject());
+    PhysicsEntry& entry = entryOf(b.gameObject());
     if (entry.body && entry.body != &b) {
         Log::error("Body2D on '{}': the object already has a Body2D; this one does nothing",
                    b.gameObject().name());
@@ -288,6 +299,7 @@ void PhysicsWorld::addBody(Body2D& b) {
     bodies_.push_back(&b);
     entry.body = &b;
     entry.bodyMoved = false;
+    b.entry_ = &entry;
     markCollidersBelow(b.gameObject());
     bodyMassChanged(b);
 }
@@ -313,8 +325,9 @@ void PhysicsWorld::removeBody(Body2D& b) {
     bodies_[b.index_] = last;
     last->index_ = b.index_;
     bodies_.pop_back();
-    if (ObjectEntry* e = findEntry(b.gameObject())) {
-        if (e->body == &b) e->body = nullptr;
+    if (PhysicsEntry* e = b.entry_) {
+        b.entry_ = nullptr;
+        e->body = nullptr;
         dropEntryIfEmpty(*e);
     }
 }
@@ -437,6 +450,9 @@ void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     syncTransforms();
     refreshLayers();
+    // Box2D tests its contacts' overlaps as the step begins; the pairs it does not track are
+    // tested at the same moment.
+    triggers_.findPairs(colliders_, settings_.collisionMatrix);
     prepareMoves(dt);
     stepping_ = true;
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
@@ -444,7 +460,7 @@ void PhysicsWorld::step(float dt) {
     finishMoves();
     writeBack();
     contacts_.deliver();
-    triggers_.run(*world_, colliders_, settings_.collisionMatrix);
+    triggers_.notify();
 }
 
 // ---- colliders ------------------------------------------------------------------------------
@@ -472,6 +488,7 @@ void PhysicsWorld::colliderChanged(Collider& c) {
 }
 
 void PhysicsWorld::destroyFixtures(Collider& c) {
+    triggers_.forgetFixtures(c);
     if (c.carrier_) {
         for (int i = 0; i < c.fixtureCount_; ++i) c.carrier_->DestroyFixture(c.fixtures_[i]);
         if (c.body_) bodyMassChanged(*c.body_);
@@ -583,7 +600,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     colliders_[c.index_] = last;
     last->index_ = c.index_;
     colliders_.pop_back();
-    if (ObjectEntry* e = findEntry(c.gameObject())) {
+    if (PhysicsEntry* e = findEntry(c.gameObject())) {
         eraseValue(e->colliders, &c);
         dropEntryIfEmpty(*e);
     }

@@ -51,7 +51,7 @@ TEST_F(PhysicsTest, CollisionEnterAndExitSequences) {
          }, 52, "hit part"},
         {"floor resized while touching: no exit and enter",
          [](PhysicsTest&, FloorAndCrate& f, int i) {
-             if (i > 40) f.floor->setSize({20 + (i % 2), 1});
+             if (i > 40) f.floor->setSize({20.0f + static_cast<float>(i % 2), 1});
          }, 60, "hit"},
         {"crate collider disabled while touching: exit at once",
          [](PhysicsTest& t, FloorAndCrate& f, int i) {
