@@ -259,7 +259,8 @@ void BM_PhysicsStepAgainstBox2d(benchmark::State& state) {
     state.counters["engine_us"] = engineSeconds / n * 1e6;
     state.counters["box2d_us"] = box2dSeconds / n * 1e6;
     state.counters["ratio"] = engineSeconds / box2dSeconds;
-    state.counters["pairs"] = static_cast<double>(engine::physicsWorld(*ours.scene)->triggerPairCount());
+    state.counters["pairs"] =
+        static_cast<double>(engine::physicsWorld(*ours.scene)->triggerPairCount());
     state.counters["heard_per_step"] = static_cast<double>(ours.heard()) / (n + 50);
 }
 

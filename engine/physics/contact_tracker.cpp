@@ -17,7 +17,9 @@ Collider* colliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
-Vec2 toVec(const b2Vec2& v) { return {v.x, v.y}; }
+Vec2 toVec(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 

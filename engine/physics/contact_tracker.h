@@ -44,8 +44,8 @@ private:
         bool queued = false;
         uint64_t serial = 0;
         Vec2 point;
-        Vec2 normalAB;       // from a toward b
-        Vec2 velocityAB;     // a's velocity minus b's
+        Vec2 normalAB;    // from a toward b
+        Vec2 velocityAB;  // a's velocity minus b's
         int pointCount = 0;
     };
     struct Event {

@@ -74,9 +74,15 @@ void deliverTrigger(TriggerHook kind, Collider& self, Collider& other) {
     toSide(self, [&](Component& c) {
         if (!other.alive()) return;
         switch (kind) {
-            case TriggerHook::Enter: c.onTriggerEnter(other); break;
-            case TriggerHook::Stay: c.onTriggerStay(other); break;
-            case TriggerHook::Exit: c.onTriggerExit(other); break;
+            case TriggerHook::Enter:
+                c.onTriggerEnter(other);
+                break;
+            case TriggerHook::Stay:
+                c.onTriggerStay(other);
+                break;
+            case TriggerHook::Exit:
+                c.onTriggerExit(other);
+                break;
         }
     });
 }

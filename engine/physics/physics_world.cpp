@@ -24,15 +24,22 @@ Collider* colliderOf(b2Fixture* f) {
 
 b2BodyType toBox2d(BodyType t) {
     switch (t) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
 
-Vec2 toVec(const b2Vec2& v) { return {v.x, v.y}; }
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 toVec(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 template <typename T>
 void eraseValue(std::vector<T*>& v, T* value) {
@@ -41,7 +48,9 @@ void eraseValue(std::vector<T*>& v, T* value) {
 
 }  // namespace
 
-PhysicsWorld* physicsWorld(Scene& scene) { return scene.services().get<PhysicsWorld>(); }
+PhysicsWorld* physicsWorld(Scene& scene) {
+    return scene.services().get<PhysicsWorld>();
+}
 
 bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     Collider* ca = colliderOf(a);
@@ -81,6 +90,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->ownStatic_ = nullptr;
         c->fixtureCount_ = 0;
         c->stillProxy_.fill(-1);
+        c->entry_ = nullptr;
     }
     for (auto& [object, entry] : entries_) entry->object->transform().setChangeListener(nullptr);
     entries_.clear();
@@ -88,7 +98,9 @@ PhysicsWorld::~PhysicsWorld() {
     world_.reset();
 }
 
-Vec2 PhysicsWorld::gravity() const { return toVec(world_->GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return toVec(world_->GetGravity());
+}
 
 void PhysicsWorld::setGravity(Vec2 g) {
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
@@ -175,10 +187,11 @@ void PhysicsWorld::teleportBody(Body2D& b) {
     b2Vec2 bp = b.body_->GetPosition();
     float ba = b.body_->GetAngle();
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-        Log::error("Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
-                   "stays at ({}, {})",
-                   b.gameObject().name(), floatText(p.x), floatText(p.y), floatText(bp.x),
-                   floatText(bp.y));
+        Log::error(
+            "Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
+            "stays at ({}, {})",
+            b.gameObject().name(), floatText(p.x), floatText(p.y), floatText(bp.x),
+            floatText(bp.y));
         writePose(b, toVec(bp), ba, true);
         return;
     }
@@ -276,9 +289,10 @@ void PhysicsWorld::addBody(Body2D& b) {
     Vec3 p = t.position();
     float angle = zAngleOf(t.rotation());
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-        Log::error("Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
-                   "starts at the origin",
-                   b.gameObject().name(), floatText(p.x), floatText(p.y));
+        Log::error(
+            "Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
+            "starts at the origin",
+            b.gameObject().name(), floatText(p.x), floatText(p.y));
         p = {};
         angle = 0;
     }
@@ -440,9 +454,18 @@ void PhysicsWorld::writeBack() {
     if (nested)
         std::stable_sort(moved_.begin(), moved_.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
+    size_t queuedBefore = dirtyEntries_.size();
     for (auto& [depth, b] : moved_) {
         if (!b->body_) continue;
         writePose(*b, toVec(b->body_->GetPosition()), b->body_->GetAngle(), false);
+    }
+    // A body below one that moved was carried along by the parent's write even if it did not
+    // move itself: put it back where its own simulation has it.
+    for (size_t i = queuedBefore; i < dirtyEntries_.size(); ++i) {
+        Body2D* b = dirtyEntries_[i]->body;
+        if (b && b->body_ && b->body_->IsEnabled() && b->body_->GetType() != b2_staticBody &&
+            dirtyEntries_[i]->bodyMoved)
+            writePose(*b, toVec(b->body_->GetPosition()), b->body_->GetAngle(), true);
     }
 }
 
@@ -581,7 +604,8 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.inWorld_ = true;
     c.index_ = colliders_.size();
     colliders_.push_back(&c);
-    entryOf(c.gameObject()).colliders.push_back(&c);
+    c.entry_ = &entryOf(c.gameObject());
+    c.entry_->colliders.push_back(&c);
     colliderChanged(c);
 }
 
@@ -600,7 +624,8 @@ void PhysicsWorld::removeCollider(Collider& c) {
     colliders_[c.index_] = last;
     last->index_ = c.index_;
     colliders_.pop_back();
-    if (PhysicsEntry* e = findEntry(c.gameObject())) {
+    if (PhysicsEntry* e = c.entry_) {
+        c.entry_ = nullptr;
         eraseValue(e->colliders, &c);
         dropEntryIfEmpty(*e);
     }
@@ -633,7 +658,9 @@ void addUnique(std::vector<Collider*>& out, Collider* c) {
     if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
@@ -686,7 +713,8 @@ void PhysicsWorld::overlapShape(const Shape& shape, LayerMask layers, std::vecto
         bool ReportFixture(b2Fixture* f) override {
             Collider* c = colliderOf(f);
             if (!c || !world->queryAccepts(*c, layers)) return true;
-            if (!shapesOverlap(*shape, 0, identity, *f->GetShape(), 0, f->GetBody()->GetTransform()))
+            if (!shapesOverlap(*shape, 0, identity, *f->GetShape(), 0,
+                               f->GetBody()->GetTransform()))
                 return true;
             addUnique(*out, c);
             return !firstOnly;
@@ -703,8 +731,7 @@ void PhysicsWorld::overlapShape(const Shape& shape, LayerMask layers, std::vecto
     world_->QueryAABB(&cb, box);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius,
-                                                      LayerMask layers) {
+std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, LayerMask layers) {
     std::vector<Collider*> out;
     if (!finite(center) || !std::isfinite(radius)) {
         Log::error("PhysicsWorld: refused an overlap circle at ({}, {}) with radius {}",
@@ -728,8 +755,7 @@ std::vector<Collider*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float
     std::vector<Collider*> out;
     if (!finite(center) || !finite(size) || !std::isfinite(degrees)) {
         Log::error("PhysicsWorld: refused an overlap box at ({}, {}) of size ({}, {})",
-                   floatText(center.x), floatText(center.y), floatText(size.x),
-                   floatText(size.y));
+                   floatText(center.x), floatText(center.y), floatText(size.x), floatText(size.y));
         return out;
     }
     Affine2 m = Affine2::intoFrame({0, 0}, -degrees * kDeg2Rad);  // rotation by +degrees
@@ -783,8 +809,9 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
     cb.length = distance;
     cb.hits = &hits;
     world_->RayCast(&cb, toB2(origin), toB2(origin + dir * distance));
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.fraction < b.fraction; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.fraction < b.fraction;
+    });
     // One hit per collider (a capsule has three shapes): its nearest.
     std::vector<RaycastHit> unique;
     for (const RaycastHit& h : hits) {

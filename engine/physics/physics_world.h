@@ -69,8 +69,7 @@ public:
     std::vector<Collider*> overlapCircleAll(Vec2 center, float radius,
                                             LayerMask layers = kAllLayers);
     /// A collider overlapping the box (full size, turned by `degrees`), or null.
-    Collider* overlapBox(Vec2 center, Vec2 size, float degrees = 0,
-                         LayerMask layers = kAllLayers);
+    Collider* overlapBox(Vec2 center, Vec2 size, float degrees = 0, LayerMask layers = kAllLayers);
     std::vector<Collider*> overlapBoxAll(Vec2 center, Vec2 size, float degrees = 0,
                                          LayerMask layers = kAllLayers);
     /// The first collider along the ray within `distance`; a ray that starts inside a shape

@@ -13,9 +13,13 @@ namespace engine {
 
 namespace {
 
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
-bool bySerial(uint64_t x, uint64_t y) { return x < y; }
+bool bySerial(uint64_t x, uint64_t y) {
+    return x < y;
+}
 
 }  // namespace
 
@@ -97,7 +101,8 @@ void TriggerPass::query(Collider& self, const CollisionMatrix& matrix) {
             auto it = pass->pairs_.find(key);
             if (it != pass->pairs_.end() && it->second.seenPass == pass->pass_) return true;
             if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
-                               fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform()))
+                               fixture->GetBody()->GetTransform(),
+                               other->GetBody()->GetTransform()))
                 return true;
             pass->pairFor(*self, *o, key).seenPass = pass->pass_;
             return true;
@@ -153,7 +158,8 @@ void TriggerPass::notify() {
     auto ended = std::move(ended_);
     sendExits(ended);
     auto due = std::move(due_);
-    std::sort(due.begin(), due.end(), [](const Due& x, const Due& y) { return x.serial < y.serial; });
+    std::sort(due.begin(), due.end(),
+              [](const Due& x, const Due& y) { return x.serial < y.serial; });
     for (const Due& d : due) {
         for (TriggerHook hook : {TriggerHook::Enter, TriggerHook::Stay}) {
             if (hook == TriggerHook::Enter && !d.enter) continue;

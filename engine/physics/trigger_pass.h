@@ -48,10 +48,10 @@ public:
 private:
     struct Pair {
         Ref<Collider> a, b;
-        int sensorTouching = 0;   // Box2D fixture contacts touching now
-        uint64_t seenPass = 0;    // the last pass whose own query saw the pair overlap
-        uint64_t serial = 0;      // order of entry; 0 while not entered
-        bool ended = false;       // ended by a hook during the pass; erased after it
+        int sensorTouching = 0;  // Box2D fixture contacts touching now
+        uint64_t seenPass = 0;   // the last pass whose own query saw the pair overlap
+        uint64_t serial = 0;     // order of entry; 0 while not entered
+        bool ended = false;      // ended by a hook during the pass; erased after it
     };
     struct Due {
         Pair* pair;  // map nodes stay put until erased, and the pass erases after delivery

@@ -104,8 +104,7 @@ TEST_F(PhysicsTest, TriggerEnterStayExitSequences) {
              if (f == 3) z.zone->setEnabled(false);
              if (f == 4) z.zone->setEnabled(true);
          },
-         "enter stay stay stay exit enter stay stay",
-         "enter stay stay stay exit enter stay stay"},
+         "enter stay stay stay exit enter stay stay", "enter stay stay stay exit enter stay stay"},
         {"hero collider disabled while overlapped", 6,
          [](PhysicsTest& t, ZoneAndHero& z, int f) {
              if (f == 0) z.place(0);
@@ -143,6 +142,16 @@ TEST_F(PhysicsTest, TriggerEnterStayExitSequences) {
              z.circle->setRadius(f % 2 ? 0.4f : 0.25f);
          },
          "enter " + repeat("stay", 8), "enter " + repeat("stay", 8)},
+        {"dynamic hero resized while overlapped: no exit and enter", 8,
+         [](PhysicsTest&, ZoneAndHero& z, int f) {
+             if (f == 0) z.place(0);
+             z.circle->setRadius(f % 2 ? 0.4f : 0.25f);
+         },
+         "enter " + repeat("stay", 8), "enter " + repeat("stay", 8),
+         [](PhysicsTest&, ZoneAndHero& z) {
+             z.body->setBodyType(BodyType::Dynamic);
+             z.body->setGravityScale(0);
+         }},
         {"a static-typed body counts as a body", 3,
          [](PhysicsTest&, ZoneAndHero& z, int f) {
              if (f == 0) z.place(0);
@@ -355,7 +364,10 @@ TEST_F(PhysicsTest, DynamicAndKinematicBodiesMeetZonesOnTheSameSteps) {
             std::string out;
             for (const std::string& l : lines) {
                 size_t colon = l.find(':');
-                out += (colon == std::string::npos ? l : l.substr(colon + 1, l.find(':', colon + 1) - colon - 1)) + " ";
+                out += (colon == std::string::npos
+                            ? l
+                            : l.substr(colon + 1, l.find(':', colon + 1) - colon - 1)) +
+                       " ";
             }
             return out;
         };
