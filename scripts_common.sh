@@ -3,7 +3,7 @@
 ADVENTURE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
+  libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core fonts-dejavu-extra
   liblua5.4-dev nlohmann-json3-dev libfmt-dev libpcre2-dev libkissfft-dev libcli11-dev
   xvfb xauth
 )

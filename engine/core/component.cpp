@@ -7,9 +7,14 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::refreshRunning() {
+    running_ = started_ && enabled_ && !destroyRequested_ && object_->activeInHierarchy();
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    refreshRunning();
     if (!created_ || !object_->activeInHierarchy() || destroyRequested_) return;
     if (enabled)
         object_->scene().enableComponent(*this);

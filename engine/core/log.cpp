@@ -36,9 +36,17 @@ void Log::write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
     if (s.toStderr) std::fprintf(stderr, "[%s] %s\n", levelName(level), line.text.c_str());
     if (s.file && *s.file) *s.file << '[' << levelName(level) << "] " << line.text << '\n' << std::flush;
-    // Copy: a sink may add or remove sinks.
-    auto sinks = s.sinks;
-    for (auto& [id, sink] : sinks) sink(line);
+    // A sink may add or remove sinks (a capture may even end) while a line is delivered: walk a
+    // snapshot of the ids and skip any that were removed meanwhile, never calling a dead sink.
+    std::vector<int> ids;
+    ids.reserve(s.sinks.size());
+    for (auto& entry : s.sinks) ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = s.sinks.find(id);
+        if (it == s.sinks.end()) continue;
+        LogSink sink = it->second;  // a copy: the sink may remove itself while running
+        sink(line);
+    }
 }
 
 int Log::addSink(LogSink sink) {

@@ -19,24 +19,26 @@ static float wrapDegrees(float a) {
     a = std::fmod(a, 360.0f);
     if (a < 0) a += 360.0f;
     if (a >= 360.0f) a -= 360.0f;
-    return a;
+    return a == 0.0f ? 0.0f : a;  // no "-0"
 }
 
 Vec3 Quat::eulerAngles() const {
-    // Inverse of euler(): rotation matrix R = Ry * Rx * Rz.
-    float sinX = 2.0f * (w * x - y * z);
-    sinX = clamp(sinX, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRad2Deg;
-        ez = 0;
-    } else {
-        ex = std::asin(sinX) * kRad2Deg;
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRad2Deg;
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRad2Deg;
-    }
-    return {wrapDegrees(ex), wrapDegrees(ey), wrapDegrees(ez)};
+    // Inverse of euler(): the rotation matrix is R = Ry * Rx * Rz. The pitch comes from atan2 of
+    // its sine and cosine, which stays accurate next to +-90 degrees where asin does not. The yaw
+    // comes from the matrix's third column, except at (float-)exact vertical pitch, where yaw and
+    // roll turn about the same axis and all of the turn is put into the yaw. The roll is then
+    // solved from what remains after undoing that yaw, so the three angles always give back
+    // this rotation.
+    float r00 = 1.0f - 2.0f * (y * y + z * z), r01 = 2.0f * (x * y - w * z);
+    float r02 = 2.0f * (x * z + w * y), r12 = 2.0f * (y * z - w * x);
+    float r20 = 2.0f * (x * z - w * y), r21 = 2.0f * (y * z + w * x);
+    float r22 = 1.0f - 2.0f * (x * x + y * y);
+    float cosX = std::sqrt(r02 * r02 + r22 * r22);
+    float ex = std::atan2(-r12, cosX);
+    float ey = cosX > 1e-5f ? std::atan2(r02, r22) : std::atan2(-r20, r00);
+    float sy = std::sin(ey), cy = std::cos(ey);
+    float ez = std::atan2(sy * r21 - cy * r01, cy * r00 - sy * r20);
+    return {wrapDegrees(ex * kRad2Deg), wrapDegrees(ey * kRad2Deg), wrapDegrees(ez * kRad2Deg)};
 }
 
 Quat Quat::operator*(Quat o) const {

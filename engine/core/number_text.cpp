@@ -59,6 +59,13 @@ std::string_view trim(std::string_view t) {
     return t;
 }
 
+/// Drops one leading '+'; a sign after it ("+-3") is refused.
+bool stripPlus(std::string_view& t) {
+    if (t.empty() || t.front() != '+') return true;
+    t.remove_prefix(1);
+    return t.empty() || (t.front() != '-' && t.front() != '+');
+}
+
 }  // namespace
 
 std::string floatText(float value) { return shortestText(value, 7); }
@@ -66,7 +73,7 @@ std::string doubleText(double value) { return shortestText(value, 15); }
 
 std::optional<double> parseDecimal(std::string_view text) {
     text = trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!stripPlus(text)) return std::nullopt;
     if (text.empty()) return std::nullopt;
     double v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -76,7 +83,7 @@ std::optional<double> parseDecimal(std::string_view text) {
 
 std::optional<int> parseInt(std::string_view text) {
     text = trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!stripPlus(text)) return std::nullopt;
     int v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -9,8 +10,11 @@ float Random::range(float min, float max) {
     if (min == max) return min;
     // 24 random bits give every float step of [0, 1], both ends included.
     uint64_t bits = gen_() >> 40;
-    float t = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
-    return min + (max - min) * t;
+    double t = static_cast<double>(bits) / static_cast<double>((1u << 24) - 1);
+    // In double, so max - min cannot overflow for the widest float ranges; the clamp keeps the
+    // rounded result inside the bounds.
+    double v = static_cast<double>(min) + (static_cast<double>(max) - min) * t;
+    return std::clamp(static_cast<float>(v), min, max);
 }
 
 int Random::range(int min, int max) {

@@ -31,15 +31,40 @@ void Scene::beginBatch() { ++batchDepth_; }
 
 void Scene::endBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (!playing_) {
+        batch_.clear();
+        return;
+    }
     auto batch = std::move(batch_);
     batch_.clear();
     // Recompute activity top-down now that parents are final, then deliver in creation order.
     for (SceneObject* o : batch) {
         bool now = o->activeSelf_ && (o->parent() ? o->parent()->activeInHierarchy_ : true);
         o->activeInHierarchy_ = now;
+        for (auto& c : o->components_) c->refreshRunning();
     }
     for (SceneObject* o : batch)
         if (o->alive() && o->activeInHierarchy()) deliverCreate(*o);
+}
+
+void Scene::discardBatch() {
+    if (batchDepth_ == 0) return;
+    batchDepth_ = 0;
+    auto batch = std::move(batch_);
+    batch_.clear();
+    for (SceneObject* o : batch) {
+        for (auto& c : o->components_) c->markDead();
+        o->markDead();
+        o->transform_.detachFromParent();
+    }
+    for (SceneObject* o : batch) {
+        o->transform_.parent_ = nullptr;
+        o->transform_.children_.clear();
+    }
+    auto dead = [](Component* c) { return !c->alive(); };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return !o->alive(); }),
+                   objects_.end());
 }
 
 std::vector<SceneObject*> Scene::rootObjects() const {
@@ -70,6 +95,10 @@ std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
 }
 
 void Scene::registerComponent(Component& c) { components_.push_back(&c); }
+
+void Scene::addToBatch(SceneObject& o) {
+    if (std::find(batch_.begin(), batch_.end(), &o) == batch_.end()) batch_.push_back(&o);
+}
 
 void Scene::deliverCreate(SceneObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
@@ -117,12 +146,16 @@ void Scene::destroy(Component& component, float delay) {
     }
     if (component.destroyRequested_) return;
     component.destroyRequested_ = true;
+    component.refreshRunning();
     componentDestroyQueue_.push_back(&component);
 }
 
 void Scene::markDestroyed(SceneObject& o) {
     o.destroyRequested_ = true;
-    for (auto& c : o.components_) c->destroyRequested_ = true;
+    for (auto& c : o.components_) {
+        c->destroyRequested_ = true;
+        c->refreshRunning();
+    }
     for (Transform* ch : o.transform_.children()) markDestroyed(ch->gameObject());
 }
 
@@ -226,6 +259,7 @@ void Scene::runStarts() {
         if (c->started_) continue;
         if (c->isActiveAndEnabled()) {
             c->started_ = true;
+            c->refreshRunning();
             c->onStart();
         }
     }

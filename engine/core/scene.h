@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    /// False when the scene is opened for authoring: objects are built but get no play hooks.
+    bool isPlaying() const { return playing_; }
+    void setPlaying(bool playing) { playing_ = playing; }
     int buildIndex() const { return buildIndex_; }
     EngineContext& context() const { return context_; }
     Time& time() const { return context_.time; }
@@ -35,7 +39,10 @@ public:
     /// endBatch delivers onCreate/onEnable object by object, in creation order.
     void beginBatch();
     void endBatch();
-    bool inBatch() const { return batchDepth_ > 0; }
+    /// Closes the batch and removes everything made in it without any hook (a load that
+    /// failed half-way).
+    void discardBatch();
+    bool inBatch() const { return batchDepth_ > 0 || !playing_; }
 
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     std::vector<SceneObject*> rootObjects() const;
@@ -114,6 +121,7 @@ private:
     };
 
     void registerComponent(Component& c);
+    void addToBatch(SceneObject& o);
     void deliverCreate(SceneObject& o);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
@@ -129,6 +137,8 @@ private:
     std::string name_;
     int buildIndex_;
     Services services_;
+    // Declared before the objects so it outlives every component allocated in it.
+    std::pmr::unsynchronized_pool_resource componentMemory_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pendingStart_;
@@ -140,6 +150,7 @@ private:
     std::map<RoutineId, std::unique_ptr<RoutineRecord>> routines_;
     RoutineId nextRoutineId_ = 1;
     bool destroyingAll_ = false;
+    bool playing_ = true;
 };
 
 }  // namespace engine

@@ -16,13 +16,16 @@ SceneObject* SceneObject::parent() const {
     return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
 }
 
-Component* SceneObject::attach(std::unique_ptr<Component> c, std::type_index type,
+std::pmr::memory_resource* SceneObject::componentMemory() const { return &scene_.componentMemory_; }
+
+Component* SceneObject::attach(ComponentPtr c, std::type_index type,
                                bool deliverHooks) {
     Component* raw = c.get();
     raw->object_ = this;
     if (!raw->type_ && scene_.context().registry) raw->type_ = scene_.context().registry->find(type);
     components_.push_back(std::move(c));
     scene_.registerComponent(*raw);
+    if (scene_.inBatch()) scene_.addToBatch(*this);
     if (deliverHooks && !scene_.inBatch() && activeInHierarchy()) {
         raw->created_ = true;
         raw->onCreate();
@@ -42,6 +45,7 @@ void SceneObject::refreshHierarchyActive(bool deliverHooks) {
     bool now = activeSelf_ && (parent() ? parent()->activeInHierarchy_ : true);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        for (auto& c : components_) c->refreshRunning();
         if (deliverHooks && !destroyRequested_) {
             if (now) {
                 scene_.deliverCreate(*this);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/pointer_source.h"
 
 namespace engine {
 
@@ -17,29 +18,6 @@ public:
     /// The world point under a screen position in pixels (origin lower left); false when
     /// there is no camera to convert with.
     virtual bool screenToWorld(Vec2 screen, Vec2& world) const = 0;
-};
-
-/// One pointer as the frame's input left it.
-struct PointerSample {
-    /// Mouse -1; touches and pens their own id.
-    int pointerId = -1;
-    /// Screen position in pixels, origin at the lower left.
-    Vec2 screenPosition;
-    /// The primary button (or the touch) is held.
-    bool pressed = false;
-    /// Button reported with the events (0 left, 1 right, 2 middle; -1 touch and pen).
-    int button = 0;
-    /// The UI took this pointer this frame (it is over a blocking UI element); colliders under
-    /// it then get no pointer hooks, and a press that started on the UI never reaches them.
-    bool overUi = false;
-};
-
-/// The frame's pointers; the input layer registers one under this type in the process
-/// services. A pointer missing from the list has been lifted or removed.
-class PointerSource {
-public:
-    virtual ~PointerSource() = default;
-    virtual std::vector<PointerSample> pointers() const = 0;
 };
 
 }  // namespace engine

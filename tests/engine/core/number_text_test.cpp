@@ -27,6 +27,9 @@ TEST(ParseDecimal, IgnoresLocaleAndRejectsGarbage) {
     EXPECT_FALSE(engine::parseDecimal("2,5"));
     EXPECT_FALSE(engine::parseDecimal(""));
     EXPECT_FALSE(engine::parseDecimal("1.5x"));
+    EXPECT_FALSE(engine::parseDecimal("+-3")) << "one sign only";
+    EXPECT_FALSE(engine::parseInt("+-3"));
+    EXPECT_EQ(engine::parseInt(" +42 "), 42);
     std::setlocale(LC_NUMERIC, "C");
 }
 

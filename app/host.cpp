@@ -1,0 +1,124 @@
+#include "app/host.h"
+
+#include "engine/audio/audio_registration.h"
+#include "engine/core/log.h"
+#include "engine/render/render_registration.h"
+#include "engine/scene/authoring.h"
+
+namespace app {
+
+std::filesystem::path findContentDir(const std::string& option, const char* argv0) {
+    if (!option.empty()) return option;
+    if (std::filesystem::exists("content/build_list.json")) return "content";
+    // build/app/adventure -> <source>/content
+    std::error_code ec;
+    auto exe = std::filesystem::canonical(argv0 ? argv0 : "", ec);
+    for (auto p = exe.parent_path(); !ec && !p.empty() && p != p.parent_path(); p = p.parent_path())
+        if (std::filesystem::exists(p / "content/build_list.json")) return p / "content";
+    return "content";
+}
+
+GameHost::GameHost(const Options& options)
+    : options_(options),
+      dataFolder_(engine::DataFolder::open(options.dataDir)),
+      assets_(options.contentDir.empty() ? std::filesystem::path("content") : std::filesystem::path(options.contentDir)) {
+    if (dataFolder_.usable()) {
+        engine::Log::setFile((dataFolder_.path() / "adventure.log").string());
+        settings_ = std::make_unique<engine::SettingsStore>(dataFolder_);
+    } else {
+        // Settings still work for the run; they cannot be kept.
+        settings_ = std::make_unique<engine::SettingsStore>(std::filesystem::path());
+    }
+    platform_ = std::make_unique<engine::HeadlessPlatform>();
+    if (!options.headless) platform_ = std::make_unique<engine::Platform>();
+    engine_.context().random.seed(options.seed);
+    registerAllTypes(engine_.registry());
+    scenes_ = std::make_unique<engine::SceneManager>(engine_, assets_, *platform_);
+
+    engine::WindowSettings window;
+    window.title = "Adventure";
+    device_ = engine::RenderDevice::open(window, options.headless);
+    const bool windowed = !device_->headless();
+
+    // Systems in frame order: input first, then the UI's pointer pass; the scene renderer draws
+    // before the UI, which draws on top; audio advances at the end of the frame.
+    input_.addKeyboard();
+    input_.addMouse();
+    if (windowed) input_.addSdlDevices();
+    input_.setScreenSize(device_->screenSize().width, device_->screenSize().height);
+    inputSystem_ = std::make_unique<engine::InputFrameSystem>(engine_, input_, windowed,
+                                                              [this] { platform_->quit(); });
+    engine_.addSystem(inputSystem_.get());
+    pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
+    ui_.setPointerSource(pointers_.get());
+    engine_.addSystem(&ui_);
+    engine_.addSystem(&physics_);
+    renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
+    engine_.addSystem(renderer_.get());
+    ui_.setRenderer(&renderer_->frameRenderer());
+    engine::registerRenderAssetLoaders(assets_);
+    audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
+    engine_.addSystem(audio_.get());
+    engine::registerAudioAssets(assets_, audio_->mixer());
+
+    bridge_ = std::make_unique<game::EngineSceneBridge>(engine_);
+    dialogue_.setSceneBridge(bridge_.get());
+    dialogueLink_ = std::make_unique<dialogue::EngineLink>(engine_, dialogue_);
+    if (std::filesystem::exists(assets_.contentRoot() / "dialogue/database.json"))
+        dialogue_.loadDatabase((assets_.contentRoot() / "dialogue/database.json").string());
+    animation_ = std::make_unique<engine::AnimationSystem>(engine_);
+    engine::registerAnimationAssetLoaders(assets_, *animation_);
+
+    auto& services = engine_.services();
+    services.provide(device_.get());
+    services.provide(&input_);
+    services.provide(&ui_);
+    services.provide<engine::PointerSource>(pointers_.get());
+    services.provide(bridge_.get());
+    services.provide(renderer_.get());
+    services.provide(&assets_);
+    services.provide(&dataFolder_);
+    services.provide(settings_.get());
+    services.provide(platform_.get());
+    services.provide(scenes_.get());
+}
+
+GameHost::~GameHost() { shutdown(); }
+
+bool GameHost::start() {
+    if (!scenes_->loadBuildList(assets_.contentRoot() / "build_list.json")) return false;
+    int index = 0;
+    if (!options_.scene.empty()) {
+        index = -1;
+        const auto& list = scenes_->buildList();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (std::filesystem::path(list[i]).stem() == options_.scene || list[i] == options_.scene)
+                index = static_cast<int>(i);
+        if (index < 0) {
+            engine::Log::error("Scene '{}' is not in the build list", options_.scene);
+            return false;
+        }
+    }
+    return scenes_->loadScene(index);
+}
+
+bool GameHost::author() {
+    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene, options_.authorObject,
+                                       options_.authorCommand);
+}
+
+void GameHost::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    engine_.unloadScene();
+    for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
+             inputSystem_.get(), &ui_, &physics_, renderer_.get(), audio_.get()})
+        if (s) engine_.removeSystem(s);
+    dialogueLink_.reset();
+    dialogue_.setSceneBridge(nullptr);
+    animation_.reset();
+    if (settings_) settings_->save();
+    engine::Log::setFile("");
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "app/demo_components.h"
+#include "app/host.h"
+#include "engine/audio/audio_registration.h"
+#include "engine/animation/animation_types.h"
+#include "engine/physics/physics_registration.h"
+#include "engine/render/render_registration.h"
+#include "engine/ui/ui_types.h"
+#include "game/state/register_state_types.h"
+
+namespace app {
+
+void registerAllTypes(engine::ComponentRegistry& registry) {
+    registerDemoTypes(registry);
+    engine::registerRenderTypes(registry);
+    engine::registerPhysicsTypes(registry);
+    engine::registerUiTypes(registry);
+    engine::registerAudioTypes(registry);
+    game::registerStateTypes(registry);
+    engine::registerAnimationTypes(registry);
+}
+
+}  // namespace app

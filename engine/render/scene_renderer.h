@@ -1,0 +1,50 @@
+// SceneRenderer: the frame loop's render system — camera brains after the late updates, every
+// camera drawn at the render step, the finished frame shown at the end of the frame.
+#pragma once
+
+#include "engine/core/frame_system.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Camera;
+class Scene;
+
+/// Registered with the engine as a FrameSystem and as a process-wide service, so components reach
+/// it through `services().get<SceneRenderer>()` (on-demand camera renders).
+class SceneRenderer : public FrameSystem {
+public:
+    explicit SceneRenderer(RenderDevice& device) : device_(device), frame_(device) {}
+
+    /// Step 6: every camera brain chooses its virtual camera and places its camera.
+    void onLateFrame(Scene& scene) override;
+    /// Step 7: renderScene.
+    void onRender(Scene& scene) override { renderScene(scene); }
+    /// Step 8: the finished frame goes to the window.
+    void onEndOfFrame(Scene&) override { device_.present(); }
+
+    /// Draws the scene: cameras with a target texture first, then the screen's cameras, each
+    /// group in increasing depth; a scene without a camera shows black. The frame stays readable
+    /// for captures until the next call.
+    void renderScene(Scene& scene);
+    /// Draws one camera now, into its target texture or the screen.
+    void renderCamera(Camera& camera);
+    /// Gathers what the scene draws: enabled renderers and emitters on active objects, masks and
+    /// lights.
+    static void collect(const Scene& scene, FrameContent& out);
+
+    RenderDevice& device() { return device_; }
+    FrameRenderer& frameRenderer() { return frame_; }
+    /// Sprites drawn by the last camera pass.
+    const DrawStats& lastStats() const { return frame_.lastStats(); }
+
+private:
+    void drawCamera(Camera& camera, const FrameContent& content);
+
+    RenderDevice& device_;
+    FrameRenderer frame_;
+    FrameContent content_;
+};
+
+}  // namespace engine

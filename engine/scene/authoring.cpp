@@ -1,0 +1,82 @@
+#include "engine/scene/authoring.h"
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/settings/data_folder.h"
+
+namespace engine {
+
+bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile,
+                         const std::string& objectName, const std::string& command) {
+    std::string error;
+    auto doc = SceneLoader::readJsonFile(sceneFile, error);
+    if (!doc) {
+        Log::error("{}", error);
+        return false;
+    }
+    std::string name = doc->is_object() ? doc->value("name", sceneFile.stem().string()) : "";
+    auto scene = engine.makeScene(name);
+    scene->setPlaying(false);
+    SceneLoader loader(engine.registry(), &assets);
+    nlohmann::json objectsOnly = *doc;
+    objectsOnly.erase("name");
+    LoadResult loaded = loader.load(*scene, objectsOnly, sceneFile.string());
+    if (!loaded.ok) return false;
+
+    // File ids of the loaded objects, to write references back in the file's terms.
+    std::map<const SceneObject*, int64_t> fileIds;
+    size_t targetIndex = loaded.objects.size();
+    for (size_t i = 0; i < loaded.objects.size(); ++i) {
+        fileIds[loaded.objects[i]] = (*doc)["objects"][i]["id"].get<int64_t>();
+        if (targetIndex == loaded.objects.size() && loaded.objects[i]->name() == objectName) targetIndex = i;
+    }
+    if (targetIndex == loaded.objects.size()) {
+        Log::error("'{}': no object named '{}'", sceneFile.string(), objectName);
+        return false;
+    }
+    SceneObject& target = *loaded.objects[targetIndex];
+    Component* receiver = nullptr;
+    for (auto& c : target.components())
+        if (c->type() && c->type()->methodByArity(command, 0)) {
+            receiver = c.get();
+            break;
+        }
+    if (!receiver) {
+        Log::error("'{}', object '{}': no component has the command '{}'", sceneFile.string(), objectName,
+                   command);
+        return false;
+    }
+    receiver->type()->methodByArity(command, 0)->call(*receiver, {});
+
+    FieldWriter writer;
+    writer.idOf = [&fileIds](const SceneObject* o) -> int64_t {
+        auto it = fileIds.find(o);
+        return it == fileIds.end() ? 0 : it->second;
+    };
+    nlohmann::json& objectJson = (*doc)["objects"][targetIndex];
+    nlohmann::json& comps = objectJson["components"];
+    // The n-th entry of a type in the file is the n-th component of that type on the object.
+    std::map<std::string, int> seen;
+    for (auto& entry : comps) {
+        std::string type = entry.value("type", std::string());
+        int wanted = seen[type]++;
+        const Component* match = nullptr;
+        for (auto& c : target.components())
+            if (c->typeName() == type && wanted-- == 0) {
+                match = c.get();
+                break;
+            }
+        if (!match) continue;
+        nlohmann::json fresh = loader.serializeComponent(*match, writer);
+        for (auto& [key, value] : fresh.items())
+            if (key != "type") entry[key] = value;
+    }
+    if (!writeFileAtomic(sceneFile, doc->dump(2) + "\n")) return false;
+    Log::info("'{}': ran '{}' on '{}' and saved the scene", sceneFile.string(), command, objectName);
+    return true;
+}
+
+}  // namespace engine

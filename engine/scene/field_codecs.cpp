@@ -1,0 +1,140 @@
+#include "engine/scene/field_codecs.h"
+
+namespace engine {
+
+std::string expected(const char* what, const json& j) {
+    return std::string("expected ") + what + ", found " + j.type_name();
+}
+
+std::string readFloats(const json& j, float* out, size_t n, size_t minimum) {
+    if (j.is_object()) {
+        const char* keys[] = {"x", "y", "z", "w"};
+        const char* colorKeys[] = {"r", "g", "b", "a"};
+        bool color = j.contains("r");
+        for (size_t i = 0; i < n; ++i) {
+            const char* k = color ? colorKeys[i] : keys[i];
+            if (!j.contains(k)) {
+                if (i < minimum) return std::string("missing member '") + k + "'";
+                continue;
+            }
+            if (!j[k].is_number()) return std::string("member '") + k + "' is not a number";
+            out[i] = j[k].get<float>();
+        }
+        return {};
+    }
+    if (!j.is_array() || j.size() < minimum || j.size() > n)
+        return "expected a list of " + std::to_string(minimum) + " to " + std::to_string(n) +
+               " numbers, found " + j.type_name();
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return "item " + std::to_string(i) + " is not a number";
+        out[i] = j[i].get<float>();
+    }
+    return {};
+}
+
+std::string readValue(Value& out, const json& j, FieldReader& r) {
+    if (j.is_null()) out = std::monostate{};
+    else if (j.is_boolean()) out = j.get<bool>();
+    else if (j.is_number_integer()) out = j.get<int>();
+    else if (j.is_number()) out = j.get<float>();
+    else if (j.is_string()) out = j.get<std::string>();
+    else if (j.is_object() && j.contains("object")) {
+        SceneObject* o = r.object(j["object"]);
+        if (j.contains("type") && o) {
+            Component* found = nullptr;
+            for (auto& c : o->components())
+                if (c->typeName() == j["type"].get<std::string>()) {
+                    found = c.get();
+                    break;
+                }
+            out = Ref<Component>(found);
+        } else {
+            out = Ref<SceneObject>(o);
+        }
+    } else {
+        return expected("an argument value", j);
+    }
+    return {};
+}
+
+json writeValue(const Value& v, FieldWriter& w) {
+    switch (kindOf(v)) {
+        case ValueKind::None: return nullptr;
+        case ValueKind::Bool: return std::get<bool>(v);
+        case ValueKind::Int: return std::get<int>(v);
+        case ValueKind::Float: return std::get<float>(v);
+        case ValueKind::String: return std::get<std::string>(v);
+        case ValueKind::Object: {
+            auto* o = std::get<Ref<SceneObject>>(v).get();
+            return o && w.idOf ? json{{"object", w.idOf(o)}} : json(nullptr);
+        }
+        case ValueKind::Component: {
+            auto* c = std::get<Ref<Component>>(v).get();
+            return c && w.idOf ? json{{"object", w.idOf(&c->gameObject())}, {"type", c->typeName()}}
+                               : json(nullptr);
+        }
+        case ValueKind::Asset: {
+            auto& a = std::get<AssetPtr>(v);
+            return a ? json{{"asset", a->assetPath()}} : json(nullptr);
+        }
+    }
+    return nullptr;
+}
+
+std::string readPersistentCalls(std::vector<PersistentCall>& calls, const json& j, FieldReader& r) {
+    calls.clear();
+    if (j.is_null()) return {};
+    if (!j.is_array()) return expected("a list of event targets", j);
+    for (size_t i = 0; i < j.size(); ++i) {
+        const json& e = j[i];
+        std::string at = "target " + std::to_string(i) + ": ";
+        if (!e.is_object()) return at + expected("an object", e);
+        for (auto& [key, _] : e.items())
+            if (key != "target" && key != "component" && key != "method" && key != "args" &&
+                key != "passArgument")
+                return at + "unknown member '" + key + "'";
+        if (!e.contains("method") || !e["method"].is_string()) return at + "missing 'method'";
+        PersistentCall call;
+        call.target = r.object(e.value("target", json()));
+        call.componentType = e.value("component", std::string());
+        call.method = e["method"].get<std::string>();
+        call.passArgument = e.value("passArgument", false);
+        if (e.contains("args")) {
+            if (!e["args"].is_array()) return at + "'args' must be a list";
+            for (auto& a : e["args"]) {
+                Value v;
+                std::string err = readValue(v, a, r);
+                if (!err.empty()) return at + err;
+                call.fixedArgs.push_back(std::move(v));
+            }
+        }
+        if (!call.componentType.empty() && call.componentType != "GameObject" && r.registry()) {
+            call.type = r.registry()->find(call.componentType);
+            if (!call.type) return at + "unknown component type '" + call.componentType + "'";
+            if (!call.type->hasMethod(call.method))
+                return at + "component '" + call.componentType + "' has no method '" + call.method + "'";
+        }
+        calls.push_back(std::move(call));
+    }
+    return {};
+}
+
+json writePersistentCalls(const std::vector<PersistentCall>& calls, FieldWriter& w) {
+    json a = json::array();
+    for (auto& c : calls) {
+        json e;
+        e["target"] = c.target.get() && w.idOf ? json(w.idOf(c.target.get())) : json(nullptr);
+        if (!c.componentType.empty()) e["component"] = c.componentType;
+        e["method"] = c.method;
+        if (c.passArgument) e["passArgument"] = true;
+        if (!c.fixedArgs.empty()) {
+            json args = json::array();
+            for (auto& v : c.fixedArgs) args.push_back(writeValue(v, w));
+            e["args"] = args;
+        }
+        a.push_back(e);
+    }
+    return a;
+}
+
+}  // namespace engine

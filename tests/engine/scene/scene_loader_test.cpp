@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/event.h"
+#include "engine/scene/field_codecs.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Component;
+using engine::SceneObject;
+
+/// A component with one field of each kind the loader reads, and methods of each argument kind.
+class Probe : public Component {
+public:
+    float speed = 1.5f;
+    int count = 0;
+    bool flag = false;
+    std::string label;
+    engine::Vec3 offset;
+    engine::Color tint;
+    engine::Ref<SceneObject> target;
+    engine::Ref<Probe> peer;
+    std::vector<int> numbers;
+    engine::Event<> onUse;
+    engine::Event<std::string> onText;
+
+    std::vector<std::string> calls;
+    void Ping() { calls.push_back("Ping"); }
+    void SetFlag(bool v) { calls.push_back(std::string("SetFlag ") + (v ? "true" : "false")); }
+    void SetCount(int v) { calls.push_back("SetCount " + std::to_string(v)); }
+    void SetSpeed(float v) { calls.push_back("SetSpeed " + std::to_string(v)); }
+    void Say(std::string v) { calls.push_back("Say " + v); }
+    void Point(SceneObject* o) { calls.push_back("Point " + (o ? o->name() : std::string("none"))); }
+    void Pair(Probe* p) { calls.push_back("Pair " + (p ? p->gameObject().name() : std::string("none"))); }
+    void Two(std::string a, int b) { calls.push_back("Two " + a + " " + std::to_string(b)); }
+    void Say2(int v) { calls.push_back("Say(int) " + std::to_string(v)); }
+};
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.registry()
+            .add<Probe>("Probe")
+            .field("speed", &Probe::speed)
+            .field("count", &Probe::count)
+            .field("flag", &Probe::flag)
+            .field("label", &Probe::label)
+            .field("offset", &Probe::offset)
+            .field("tint", &Probe::tint)
+            .field("target", &Probe::target)
+            .field("peer", &Probe::peer)
+            .field("numbers", &Probe::numbers)
+            .field("onUse", &Probe::onUse)
+            .field("onText", &Probe::onText)
+            .method("Ping", &Probe::Ping)
+            .method("SetFlag", &Probe::SetFlag)
+            .method("SetCount", &Probe::SetCount)
+            .method("SetSpeed", &Probe::SetSpeed)
+            .method("Say", &Probe::Say)
+            .method("Say", &Probe::Say2)
+            .method("Point", &Probe::Point)
+            .method("Pair", &Probe::Pair)
+            .method("Two", &Probe::Two);
+    }
+    testing_support::TestWorld world;
+};
+
+TEST_F(SceneLoaderTest, ReadsEveryFieldKindAndResolvesReferences) {
+    auto r = world.loadJson(R"({"objects": [
+        {"id": 1, "name": "A", "tag": "Player", "position": [1, 2], "components": [
+            {"type": "Probe", "speed": 3, "count": 7, "flag": true, "label": "hi",
+             "offset": [1, 2, 3], "tint": [0.5, 0.25, 1], "target": 2,
+             "peer": {"object": 2, "type": "Probe"}, "numbers": [4, 5]}]},
+        {"id": 2, "name": "B", "parent": 1, "components": [{"type": "Probe", "enabled": false}]}
+    ]})");
+    ASSERT_TRUE(r.ok);
+    auto* a = world.scene().find("A")->getComponent<Probe>();
+    auto* b = world.scene().find("B")->getComponent<Probe>();
+    EXPECT_EQ(a->speed, 3.0f);
+    EXPECT_EQ(a->count, 7);
+    EXPECT_TRUE(a->flag);
+    EXPECT_EQ(a->label, "hi");
+    EXPECT_EQ(a->offset, engine::Vec3(1, 2, 3));
+    EXPECT_EQ(a->tint, (engine::Color{0.5f, 0.25f, 1, 1}));
+    EXPECT_EQ(a->target.get(), &b->gameObject());
+    EXPECT_EQ(a->peer.get(), b);
+    EXPECT_EQ(a->numbers, (std::vector<int>{4, 5}));
+    EXPECT_FALSE(b->enabled());
+    EXPECT_EQ(b->gameObject().parent(), &a->gameObject());
+    EXPECT_EQ(world.scene().find("A")->tag(), "Player");
+}
+
+TEST_F(SceneLoaderTest, BadDataIsRefusedWithFileObjectAndField) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"unknown component type", R"({"objects":[{"id":1,"name":"A","components":[{"type":"Nope"}]}]})",
+         "object 'A', field 'type': unknown component type 'Nope'"},
+        {"field of the wrong type", R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","speed":"fast"}]}]})",
+         "object 'A', field 'speed': expected a number, found string"},
+        {"unknown field", R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","sped":1}]}]})",
+         "object 'A', field 'sped': unknown field"},
+        {"duplicate id", R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})",
+         "object 'B', field 'id': duplicate id 1"},
+        {"parent cycle", R"({"objects":[{"id":1,"name":"A","parent":2},{"id":2,"name":"B","parent":1}]})",
+         "field 'parent': parent cycle"},
+        {"missing parent", R"({"objects":[{"id":1,"name":"A","parent":9}]})",
+         "object 'A', field 'parent': names no object"},
+        {"event naming a missing method",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","onUse":[{"target":1,"component":"Probe","method":"Pong"}]}]}]})",
+         "has no method 'Pong'"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        auto r = world.loadJson(c.json, false);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.error.find("'test scene'"), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_TRUE(world.scene().objects().empty()) << c.name << ": nothing is left behind";
+    }
+}
+
+TEST_F(SceneLoaderTest, DanglingReferenceLoadsAsAbsentAndIsLogged) {
+    engine::LogCapture log;
+    auto r = world.loadJson(R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","target":42}]}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(world.scene().find("A")->getComponent<Probe>()->target);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "object 'A', field 'target': dangling reference"), 1);
+}
+
+TEST_F(SceneLoaderTest, PersistentEventTargetsCallMethodsWithEveryArgumentKind) {
+    world.loadJson(R"({"objects": [
+        {"id": 1, "name": "Caller", "components": [{"type": "Probe",
+            "onUse": [
+                {"target": 2, "component": "Probe", "method": "Ping"},
+                {"target": 2, "component": "Probe", "method": "SetFlag", "args": [true]},
+                {"target": 2, "component": "Probe", "method": "SetCount", "args": [3]},
+                {"target": 2, "component": "Probe", "method": "SetSpeed", "args": [2.5]},
+                {"target": 2, "component": "Probe", "method": "Say", "args": ["x"]},
+                {"target": 2, "component": "Probe", "method": "Say", "args": [4]},
+                {"target": 2, "component": "Probe", "method": "Point", "args": [{"object": 1}]},
+                {"target": 2, "component": "Probe", "method": "Pair", "args": [{"object": 1, "type": "Probe"}]},
+                {"target": 2, "component": "Probe", "method": "Two", "args": ["a", 9]},
+                {"target": 3, "method": "SetActive", "args": [false]}
+            ],
+            "onText": [{"target": 2, "component": "Probe", "method": "Say", "passArgument": true}]}]},
+        {"id": 2, "name": "Receiver", "components": [{"type": "Probe"}]},
+        {"id": 3, "name": "Lamp"}
+    ]})");
+    auto* caller = world.scene().find("Caller")->getComponent<Probe>();
+    auto* receiver = world.scene().find("Receiver")->getComponent<Probe>();
+    std::vector<std::string> order;
+    caller->onUse.addListener([&] { order.push_back("listener"); });
+    caller->onUse.invoke();
+    caller->onText.invoke("passed");
+    EXPECT_EQ(receiver->calls,
+              (std::vector<std::string>{"Ping", "SetFlag true", "SetCount 3", "SetSpeed 2.500000", "Say x",
+                                        "Say(int) 4", "Point Caller", "Pair Caller", "Two a 9", "Say passed"}));
+    EXPECT_FALSE(world.scene().find("Lamp"));
+    EXPECT_EQ(order, std::vector<std::string>{"listener"});
+}
+
+TEST(EventTest, ListenersPresentAtInvokeStartRunInOrderAndInvokesNest) {
+    engine::Event<int> e;
+    std::vector<std::string> seen;
+    int second = 0;
+    e.addListener([&](int v) {
+        seen.push_back("first " + std::to_string(v));
+        if (v == 1) {
+            e.removeListener(second);
+            e.addListener([&](int w) { seen.push_back("late " + std::to_string(w)); });
+            e.invoke(2);
+        }
+    });
+    second = e.addListener([&](int v) { seen.push_back("second " + std::to_string(v)); });
+    e.invoke(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "first 2", "late 2", "second 1"}));
+}
+
+TEST_F(SceneLoaderTest, CopyOfALiveObjectRemapsInternalReferences) {
+    world.loadJson(R"({"objects": [
+        {"id": 1, "name": "Root", "components": [{"type": "Probe", "target": 2, "peer": 3, "count": 5}]},
+        {"id": 2, "name": "Child", "parent": 1},
+        {"id": 3, "name": "Outside", "components": [{"type": "Probe"}]}
+    ]})");
+    SceneObject* root = world.scene().find("Root");
+    root->transform().setPosition({4, 5, 0});
+    SceneObject* copy = world.scenes.loader().instantiate(*root, {});
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, root);
+    auto* p = copy->getComponent<Probe>();
+    EXPECT_EQ(p->count, 5);
+    ASSERT_TRUE(p->target);
+    EXPECT_NE(p->target.get(), world.scene().find("Child"));
+    EXPECT_EQ(p->target->parent(), copy);
+    EXPECT_EQ(p->peer.get(), world.scene().find("Outside")->getComponent<Probe>());
+    EXPECT_TRUE(engine::approxEqual(copy->transform().position(), engine::Vec3(4, 5, 0)));
+}
+
+}  // namespace

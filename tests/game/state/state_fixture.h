@@ -1,0 +1,86 @@
+// Shared fixture of the game-state suites: a test world with the state types registered, a
+// settings store on a temporary data folder, and a recorder component to aim scene events at.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogue/engine_link.h"
+#include "dialogue/runtime.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/log.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/settings/settings_store.h"
+#include "game/state/register_state_types.h"
+#include "game/state/ui_controls.h"
+#include "tests/support/temp_data_folder.h"
+#include "tests/support/test_world.h"
+
+namespace state_test {
+
+/// Records every call it gets, in one list shared by all recorders of a test.
+class Recorder : public engine::Component {
+public:
+    static std::vector<std::string>& calls() {
+        static std::vector<std::string> list;
+        return list;
+    }
+    void Hit(std::string what) { calls().push_back(gameObject().name() + ":" + what); }
+};
+
+/// A toggle for GlobalVarChange until the UI toolkit's own exists.
+class TestToggle : public game::ToggleControl {
+public:
+    bool on = false;
+    bool isOn() const override { return on; }
+};
+
+/// A text control for the map list's templates.
+class TestText : public game::TextControl {
+public:
+    std::string value;
+    const std::string& text() const override { return value; }
+    void setText(const std::string& t) override { value = t; }
+};
+
+class StateTest : public ::testing::Test {
+protected:
+    StateTest() {
+        engine::Log::setStderrEnabled(false);
+        Recorder::calls().clear();
+        game::registerStateTypes(world.registry());
+        world.registry().add<Recorder>("Recorder").method("Hit", &Recorder::Hit);
+        world.registry().add<TestToggle>("TestToggle").field("on", &TestToggle::on);
+        world.registry().add<TestText>("TestText").field("value", &TestText::value);
+        openSettings();
+    }
+    ~StateTest() override { world.engine.services().remove<engine::SettingsStore>(); }
+
+    /// (Re)opens the settings store from the data folder's file, as a restart would.
+    void openSettings() {
+        settings =
+            std::make_unique<engine::SettingsStore>(folder / engine::SettingsStore::kFileName);
+        world.engine.services().provide(settings.get());
+    }
+    /// The settings as they are on disk now (what a crash right now would leave).
+    engine::SettingsStore onDisk() const {
+        return engine::SettingsStore(folder / engine::SettingsStore::kFileName);
+    }
+
+    /// Ends the active scene, as a scene load does.
+    void unloadScene() { world.engine.unloadScene(); }
+
+    test::TempDataFolder folder;
+    /// The process's dialogue layer; made before the world, so it outlives every scene.
+    dialogue::Runtime runtime;
+    testing_support::TestWorld world;
+    /// Makes the runtime the engine's service and updates it every frame.
+    dialogue::EngineLink link{world.engine, runtime};
+    std::unique_ptr<engine::SettingsStore> settings;
+    engine::LogCapture log;
+};
+
+}  // namespace state_test
