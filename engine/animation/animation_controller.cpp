@@ -6,6 +6,7 @@
 #include "engine/animation/method_calls.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -174,17 +175,15 @@ float AnimationController::stateLength(int stateHash, int layer) const {
     return 0;
 }
 
-void AnimationController::advance(float dt) {
-    if (!runtime_.asset()) return;
-    uint64_t generation = runtime_.generation();
-    runtime_.update(dt * speed_, this);
-    // An event may have disabled or re-assigned the controller; the new asset shows from its
-    // own first update.
-    if (runtime_.generation() != generation || !runtime_.asset() || !isActiveAndEnabled()) return;
-    applyPose();
+void AnimationController::showFrame(const SpriteFrameRef* frame) {
+    appliedFrame_ = frame;
+    SpriteRenderer* renderer = renderer_.get();
+    if (!renderer) renderer_ = renderer = gameObject().getComponent<SpriteRenderer>();
+    if (renderer && frame->sprite) renderer->sprite = frame->sprite;
 }
 
 bool AnimationController::fireEvent(const AnimationClip& clip, const ClipEvent& event) {
+    eventsFired_ = true;
     ComponentRegistry* registry = scene().context().registry;
     std::span<const Value> args;
     if (!std::holds_alternative<std::monostate>(event.argument)) args = std::span<const Value>(&event.argument, 1);
@@ -208,15 +207,10 @@ SceneObject* AnimationController::trackTarget(const std::string& path) {
     return t ? &t->gameObject() : nullptr;
 }
 
-void AnimationController::applyPose() {
-    const SpriteFrameRef* frame = nullptr;
-    for (int l = 0; l < runtime_.layerCount(); ++l) {
-        const AnimationClip* clip = runtime_.currentClip(l);
-        if (!clip) continue;
-        double time = runtime_.normalisedTime(l);
-        if (!clip->frames.empty()) frame = &clip->frames[clip->frameAt(time)];
-        if (clip->tracks.empty()) continue;
-        float local = clip->localTime(time);
+void AnimationController::applyTracks(int layer) {
+    {
+        const AnimationClip* clip = runtime_.currentClip(layer);
+        float local = clip->localTime(runtime_.normalisedTime(layer));
         for (const PropertyTrack& track : clip->tracks) {
             SceneObject* target = trackTarget(track.target);
             if (!target) {
@@ -231,11 +225,6 @@ void AnimationController::applyPose() {
                          fmt::format("clip '{}' animates '{}' of '{}', which has no such component", clip->name,
                                      track.binding->name, target->name()));
         }
-    }
-    shownFrame_ = frame;
-    if (frame && frame != appliedFrame_) {
-        appliedFrame_ = frame;
-        showSpriteFrame(gameObject(), *frame);
     }
 }
 

@@ -31,10 +31,14 @@ void AnimationSystem::onAnimate(Scene& scene) {
         if (c && c->isActiveAndEnabled())
             c->advance(c->updateMode == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
     }
+    // Only enabled controllers on active objects are in the set. One whose object is being
+    // destroyed stays in it until the end of the frame: it fires no events and animates no
+    // properties any more, though a quiet one (time and sprite frame only) is not told apart.
     for (size_t i = 0, n = set->controllers.size(); i < n; ++i) {
         AnimationController* c = set->controllers.at(i);
-        if (c && c->isActiveAndEnabled())
-            c->advance(c->updateMode() == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
+        if (!c) continue;
+        float dt = c->updateMode() == AnimationUpdateMode::UnscaledTime ? unscaled : scaled;
+        if (!c->advanceQuiet(dt) && !c->destroyRequested()) c->advance(dt);
     }
     for (size_t i = 0, n = set->resolvers.size(); i < n; ++i) {
         SpriteResolver* r = set->resolvers.at(i);

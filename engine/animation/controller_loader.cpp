@@ -172,6 +172,9 @@ private:
                          [](const ClipEvent& x, const ClipEvent& y) { return x.time < y.time; });
         extent = std::max(extent, authoredLength);
         c.length = extent > 1e-4f ? extent : 1.0f;
+        c.inverseLength = 1.0 / c.length;
+        c.framesPerPass = static_cast<double>(c.length) * c.frameRate;
+        c.frameSpan = 1.0 / c.framesPerPass;
         a.clips.push_back(std::move(c));
         return true;
     }
@@ -314,6 +317,7 @@ private:
             return r_.fail(where, fmt::format("parameter '{}' does not exist", name));
         c.parameter = p;
         ParameterType type = a.parameters[p].type;
+        c.type = type;
         int comparisons = 0;
         for (const char* k : {"equals", "notEquals", "greater", "less"}) comparisons += j.contains(k) ? 1 : 0;
         if (comparisons > 1) return r_.fail(where, "a condition makes one comparison");
@@ -378,8 +382,13 @@ private:
         if (t.conditions.empty() && !t.hasExitTime)
             return r_.fail(where, "a transition needs conditions or an exit time");
         int ti = static_cast<int>(layer.transitions.size());
-        if (t.from < 0) layer.anyState.push_back(ti);
-        else layer.states[t.from].transitions.push_back(ti);
+        if (t.from < 0) {
+            layer.anyState.push_back(ti);
+            layer.timedAnyState |= t.hasExitTime;
+        } else {
+            layer.states[t.from].transitions.push_back(ti);
+            layer.states[t.from].timedTransitions |= t.hasExitTime;
+        }
         layer.transitions.push_back(std::move(t));
         return true;
     }

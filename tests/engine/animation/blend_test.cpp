@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "animation_world.h"
+#include "engine/core/random.h"
 
 namespace engine::test {
 namespace {
@@ -85,6 +86,46 @@ TEST(BlendTest, NotANumberCountsAsZero) {
     c.setFloat("moveY", std::numeric_limits<float>::quiet_NaN());
     c.advance(0.02f);
     EXPECT_EQ(c.currentSpriteFrame()->frame, "idle");
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The shown frame is cached between updates; it must always be the frame the clip has at the
+// controller's time, whatever the steps, turns and restarts.
+TEST(BlendTest, TheShownFrameAlwaysMatchesTheClipAtTheCurrentTime) {
+    AnimationWorld world;
+    auto asset = world.controllerAsset(R"({
+      "parameters": [{"name": "moveX", "type": "float"}, {"name": "moveY", "type": "float"}],
+      "clips": [
+        {"name": "right", "sheet": "s.png", "frames": ["r0", "r1", "r2", "r3", "r4"], "frameRate": 7},
+        {"name": "left", "sheet": "s.png", "frames": ["l0", "l1", "l2"], "frameRate": 5},
+        {"name": "once", "sheet": "s.png", "frames": ["o0", "o1", "o2"], "frameRate": 4, "loop": false}],
+      "states": [
+        {"name": "Move", "blend": {"x": "moveX", "y": "moveY", "motions": [
+          {"position": [1, 0], "clip": "right"}, {"position": [-1, 0], "clip": "left"}]}},
+        {"name": "Once", "clip": "once"}]
+    })");
+    auto& c = world.controller("Hero", asset);
+    Random random(3);
+    for (int i = 0; i < 400; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 37 == 0) c.setFloat("moveX", c.getFloat("moveX") > 0 ? -1.0f : 1.0f);
+        if (i % 91 == 0) c.play(i % 2 ? "Once" : "Move", 0, random.range(0.0f, 1.5f));
+        c.advance(random.range(0.0f, 0.12f));
+        const AnimationClip* clip = nullptr;
+        for (auto& k : asset->clips)
+            if (c.currentSpriteFrame() && &k.frames.front() <= c.currentSpriteFrame() &&
+                c.currentSpriteFrame() <= &k.frames.back())
+                clip = &k;
+        ASSERT_NE(clip, nullptr);
+        std::string expectedClip = c.isInState("Once") ? "once" : (c.getFloat("moveX") > 0 ? "right" : "left");
+        EXPECT_EQ(clip->name, expectedClip);
+        EXPECT_EQ(c.currentSpriteFrame() - &clip->frames.front(), clip->frameAt(c.currentStateNormalisedTime()));
+    }
 }
 
 }  // namespace
