@@ -25,11 +25,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kControllers = 2000;
 constexpr float kFrameStep = 1.0f / 60.0f;
 constexpr float kFrameRate = 10.0f;
-const char* kFacings[] = {"idle", "up", "down", "left", "right", "up_left", "up_right", "down_left", "down_right"};
-const float kPositions[][2] = {{0, 0},       {0, 1},     {0, -1},     {-1, 0},      {1, 0},
+const char* kFacings[] = {"idle",    "up",       "down",      "left",      "right",
+                          "up_left", "up_right", "down_left", "down_right"};
+const float kPositions[][2] = {{0, 0},        {0, 1},       {0, -1},        {-1, 0},      {1, 0},
                                {-0.7f, 0.7f}, {0.7f, 0.7f}, {-0.7f, -0.7f}, {0.7f, -0.7f}};
 
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 class BenchCatalog : public SpriteCatalog {
 public:
@@ -47,21 +50,27 @@ std::string characterController() {
         for (const char* kind : {"idle", "walk"}) {
             std::string name = std::string(kind) + "_" + kFacings[i];
             std::string frames;
-            for (int f = 0; f < 4; ++f) frames += (f ? ", \"" : "\"") + name + "_" + std::to_string(f) + "\"";
+            for (int f = 0; f < 4; ++f)
+                frames += (f ? ", \"" : "\"") + name + "_" + std::to_string(f) + "\"";
             clips += (clips.empty() ? "" : ",\n") + std::string(R"({"name": ")") + name +
-                     R"(", "sheet": "sprites/characters.png", "frameRate": 10, "frames": [)" + frames + "]}";
-            std::string motion = std::string(R"({"position": [)") + std::to_string(kPositions[i][0]) + ", " +
-                                 std::to_string(kPositions[i][1]) + R"(], "clip": ")" + name + "\"}";
+                     R"(", "sheet": "sprites/characters.png", "frameRate": 10, "frames": [)" +
+                     frames + "]}";
+            std::string motion =
+                std::string(R"({"position": [)") + std::to_string(kPositions[i][0]) + ", " +
+                std::to_string(kPositions[i][1]) + R"(], "clip": ")" + name + "\"}";
             std::string& list = std::string(kind) == "idle" ? idleMotions : walkMotions;
             list += (list.empty() ? "" : ", ") + motion;
         }
     }
     return R"({"parameters": [{"name": "moveX", "type": "float"}, {"name": "moveY", "type": "float"},
                               {"name": "moving", "type": "bool"}, {"name": "Dash", "type": "bool"}],
-               "clips": [)" + clips + R"(],
+               "clips": [)" +
+           clips + R"(],
                "states": [
-                 {"name": "Idle", "blend": {"x": "moveX", "y": "moveY", "motions": [)" + idleMotions + R"(]}},
-                 {"name": "Walk", "blend": {"x": "moveX", "y": "moveY", "motions": [)" + walkMotions + R"(]}}],
+                 {"name": "Idle", "blend": {"x": "moveX", "y": "moveY", "motions": [)" +
+           idleMotions + R"(]}},
+                 {"name": "Walk", "blend": {"x": "moveX", "y": "moveY", "motions": [)" +
+           walkMotions + R"(]}}],
                "transitions": [
                  {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "moving"}]},
                  {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "moving", "equals": false}]}]})";
@@ -91,7 +100,8 @@ void BM_BlendControllersOneFrame(benchmark::State& state) {
     Engine engine;
     AnimationSystem system(engine);
     BenchCatalog catalog;
-    auto parsed = parseControllerAsset(characterController(), "bench.json", {&system.bindings(), &catalog});
+    auto parsed =
+        parseControllerAsset(characterController(), "bench.json", {&system.bindings(), &catalog});
     if (!parsed) {
         state.SkipWithError(parsed.error.c_str());
         return;
@@ -112,8 +122,10 @@ void BM_BlendControllersOneFrame(benchmark::State& state) {
         c->setBool("moving", i % 3 != 0);
         c->play(i % 3 != 0 ? "Walk" : "Idle", 0, random.range(0.0f, 1.0f));
         // The baseline's sprites belong to other renderers, so each loop writes its own.
-        auto* baseRenderer = scene.createObject("Base " + std::to_string(i)).addComponent<SpriteRenderer>();
-        baseline.items.push_back({random.range(0.0f, 1.0f), &asset->clips[(i % 18)].frames, baseRenderer});
+        auto* baseRenderer =
+            scene.createObject("Base " + std::to_string(i)).addComponent<SpriteRenderer>();
+        baseline.items.push_back(
+            {random.range(0.0f, 1.0f), &asset->clips[(i % 18)].frames, baseRenderer});
     }
     engine.time().deltaTime = kFrameStep;
     engine.time().unscaledDeltaTime = kFrameStep;
@@ -132,7 +144,8 @@ void BM_BlendControllersOneFrame(benchmark::State& state) {
     state.counters["project_us"] = 1000 * project / n;
     state.counters["baseline_us"] = 1000 * base / n;
     state.counters["ratio"] = base > 0 ? project / base : 0;
-    state.SetLabel("2000 blend controllers, one frame, vs picking frames by time (goal: ratio <= 2)");
+    state.SetLabel(
+        "2000 blend controllers, one frame, vs picking frames by time (goal: ratio <= 2)");
 }
 BENCHMARK(BM_BlendControllersOneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

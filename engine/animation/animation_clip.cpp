@@ -23,7 +23,8 @@ std::array<float, 4> PropertyTrack::sample(float t) const {
 
 float AnimationClip::localTime(double normalisedTime) const {
     if (!std::isfinite(normalisedTime)) normalisedTime = 0;
-    double u = loop ? normalisedTime - std::floor(normalisedTime) : std::clamp(normalisedTime, 0.0, 1.0);
+    double u =
+        loop ? normalisedTime - std::floor(normalisedTime) : std::clamp(normalisedTime, 0.0, 1.0);
     return static_cast<float>(u * length);
 }
 
@@ -53,7 +54,8 @@ int AnimationClip::frameAt(double t, double& from, double& to, double& pass) con
     if (!std::isfinite(t)) t = 0;
     int last = static_cast<int>(frames.size()) - 1;
     pass = 0;
-    if (loop) pass = t >= 0 && t < 4.0e15 ? static_cast<double>(static_cast<int64_t>(t)) : std::floor(t);
+    if (loop)
+        pass = t >= 0 && t < 4.0e15 ? static_cast<double>(static_cast<int64_t>(t)) : std::floor(t);
     double u = loop ? t - pass : std::clamp(t, 0.0, 1.0);
     int index = std::clamp(static_cast<int>(u * framesPerPass), 0, last);
     frameSpanOf(index, pass, from, to);

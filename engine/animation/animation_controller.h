@@ -31,10 +31,12 @@ public:
     /// defaults and every layer starts its default state at time 0. The same asset again
     /// changes nothing; null clears the controller.
     void setAsset(std::shared_ptr<const ControllerAsset> asset);
+    /// The asset played (null: none).
     const std::shared_ptr<const ControllerAsset>& asset() const { return runtime_.asset(); }
 
     /// The asset's parameters with their types and defaults (empty without an asset).
     const std::vector<ParameterInfo>& parameters() const;
+    /// How many parameters the asset has.
     int parameterCount() const { return static_cast<int>(parameters().size()); }
 
     // Parameters by name or by animationHash(name). An unknown name, or one of another type,
@@ -61,6 +63,7 @@ public:
     /// Multiplies the clock the controller runs on (1: normal speed).
     float speed() const { return speed_; }
     void setSpeed(float speed);
+    /// The clock the controller runs on: scaled game time or real time.
     AnimationUpdateMode updateMode() const { return updateMode_; }
     void setUpdateMode(AnimationUpdateMode mode) { updateMode_ = mode; }
 
@@ -71,9 +74,11 @@ public:
     void play(std::string_view state, int layer = -1, float normalisedTime = kKeepTime);
     void play(int stateHash, int layer = -1, float normalisedTime = kKeepTime);
 
+    /// Layers of the asset (0 without one).
     int layerCount() const { return runtime_.asset() ? runtime_.layerCount() : 0; }
     /// The current state's name, or "" without an asset or for a layer out of range.
     std::string currentStateName(int layer = 0) const;
+    /// Hashes of the current state's full path ("Base.Walk") and short name ("Walk"); 0 when none.
     int currentStateFullPathHash(int layer = 0) const;
     int currentStateShortHash(int layer = 0) const;
     /// Unwrapped: 2.25 after two and a quarter loops.
@@ -109,7 +114,8 @@ public:
 
 private:
     bool fireEvent(const AnimationClip& clip, const ClipEvent& event) override;
-    int parameterIndex(int hash, std::string_view name, ParameterType wanted, bool triggerAsBool = false) const;
+    int parameterIndex(int hash, std::string_view name, ParameterType wanted,
+                       bool triggerAsBool = false) const;
     void warnOnce(const std::string& key, const std::string& text) const;
     const char* assetName() const;
     friend class AnimationSystem;

@@ -17,7 +17,8 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
 
 AnimationSystem::~AnimationSystem() {
     engine_.removeSystem(this);
-    if (engine_.services().get<AnimationSystem>() == this) engine_.services().remove<AnimationSystem>();
+    if (engine_.services().get<AnimationSystem>() == this)
+        engine_.services().remove<AnimationSystem>();
 }
 
 void AnimationSystem::onAnimate(Scene& scene) {
@@ -58,11 +59,12 @@ void registerAnimationAssetLoaders(AssetCache& assets, const AnimationSystem& sy
             error = r.error;
             return r.asset;
         });
-    assets.registerLoader<TimelineAsset>([](const std::filesystem::path& file, std::string& error) -> AssetPtr {
-        auto r = loadTimelineAsset(file.string());
-        error = r.error;
-        return r.asset;
-    });
+    assets.registerLoader<TimelineAsset>(
+        [](const std::filesystem::path& file, std::string& error) -> AssetPtr {
+            auto r = loadTimelineAsset(file.string());
+            error = r.error;
+            return r.asset;
+        });
     assets.registerLoader<SpriteLibraryAsset>(
         [catalog](const std::filesystem::path& file, std::string& error) -> AssetPtr {
             auto r = loadSpriteLibraryAsset(file.string(), catalog.get());

@@ -12,7 +12,8 @@ void ControllerRuntime::setAsset(std::shared_ptr<const ControllerAsset> asset) {
     firstLayer_ = {};
     layerCount_ = 0;
     if (!asset_) return;
-    for (auto& p : asset_->parameters) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (auto& p : asset_->parameters)
+        params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     for (auto& def : asset_->layers) {
         LayerState l;
         l.state = def.defaultState;
@@ -120,7 +121,8 @@ void ControllerRuntime::prepare(LayerState& l, int layerIndex) {
         l.pending = false;
         enter(l, l.pendingState, l.pendingTime);
     }
-    if (l.settledState != l.state || (l.blend && l.settledVersion != paramsVersion_)) settle(l, layerIndex);
+    if (l.settledState != l.state || (l.blend && l.settledVersion != paramsVersion_))
+        settle(l, layerIndex);
 }
 
 bool ControllerRuntime::conditionsHold(const StateTransition& t) const {
@@ -129,12 +131,24 @@ bool ControllerRuntime::conditionsHold(const StateTransition& t) const {
         bool isInt = c.type == ParameterType::Int;
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v.b; break;
-            case ConditionMode::IfNot: ok = !v.b; break;
-            case ConditionMode::Greater: ok = isInt ? v.i > c.intThreshold : v.f > c.threshold; break;
-            case ConditionMode::Less: ok = isInt ? v.i < c.intThreshold : v.f < c.threshold; break;
-            case ConditionMode::Equals: ok = v.i == c.intThreshold; break;
-            case ConditionMode::NotEquals: ok = v.i != c.intThreshold; break;
+            case ConditionMode::If:
+                ok = v.b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case ConditionMode::Greater:
+                ok = isInt ? v.i > c.intThreshold : v.f > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = isInt ? v.i < c.intThreshold : v.f < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v.i == c.intThreshold;
+                break;
+            case ConditionMode::NotEquals:
+                ok = v.i != c.intThreshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -168,7 +182,8 @@ int ControllerRuntime::chooseTransition(const AnimationLayer& def, const LayerSt
     return -1;
 }
 
-void ControllerRuntime::transition(LayerState& l, int layerIndex, double prev, double next, bool inclusive) {
+void ControllerRuntime::transition(LayerState& l, int layerIndex, double prev, double next,
+                                   bool inclusive) {
     const AnimationLayer& def = asset_->layers[layerIndex];
     int t = chooseTransition(def, l, prev, next, inclusive);
     l.checkedVersion = paramsVersion_;
@@ -180,8 +195,8 @@ void ControllerRuntime::transition(LayerState& l, int layerIndex, double prev, d
     settle(l, layerIndex);
 }
 
-bool ControllerRuntime::fireEvents(const AnimationClip& clip, double prev, double next, bool inclusive,
-                                   EventSink& sink, uint64_t generation) {
+bool ControllerRuntime::fireEvents(const AnimationClip& clip, double prev, double next,
+                                   bool inclusive, EventSink& sink, uint64_t generation) {
     auto keep = asset_;  // an event may replace the asset; its clips stay alive until we return
     double kLo = 0, kHi = 0;
     if (clip.loop) {

@@ -58,7 +58,8 @@ public:
         double d = std::isfinite(dt) ? static_cast<double>(dt) : 0.0;
         for (int li = 0; li < layerCount_; ++li) {
             LayerState& l = at(li);
-            if (l.pending || l.settledState != l.state || (l.blend && l.settledVersion != paramsVersion_))
+            if (l.pending || l.settledState != l.state ||
+                (l.blend && l.settledVersion != paramsVersion_))
                 prepare(l, li);
             double step = d * l.stepScale;
             if (!(std::fabs(step) < 1e300)) step = 0;
@@ -68,12 +69,16 @@ public:
             if (step > 0) l.entered = false;
             l.time = next;
             // After events ran, the asset and the layers are unchanged unless the generation moved.
-            if (l.hasEvents && sink && step > 0 && !fireEvents(*l.clip, prev, next, inclusive, *sink, generation_))
+            if (l.hasEvents && sink && step > 0 &&
+                !fireEvents(*l.clip, prev, next, inclusive, *sink, generation_))
                 return;
-            // Conditions read only parameters: while they rest, only exit times can change the answer.
-            if (l.checkedVersion != paramsVersion_ || l.timed) transition(l, li, prev, next, inclusive);
+            // Conditions read only parameters: while they rest, only exit times can change the
+            // answer.
+            if (l.checkedVersion != paramsVersion_ || l.timed)
+                transition(l, li, prev, next, inclusive);
             // Quiet: until a parameter, a play or the asset changes, only time moves.
-            bool quiet = !l.pending && !l.timed && !l.hasEvents && !l.hasTracks && l.checkedVersion == paramsVersion_;
+            bool quiet = !l.pending && !l.timed && !l.hasEvents && !l.hasTracks &&
+                         l.checkedVersion == paramsVersion_;
             l.quietAt = quiet ? paramsVersion_ : ~uint32_t{0};
         }
     }
@@ -149,8 +154,8 @@ private:
     void prepare(LayerState& layer, int layerIndex);
     void transition(LayerState& layer, int layerIndex, double prev, double next, bool inclusive);
     bool conditionsHold(const StateTransition& t) const;
-    int chooseTransition(const AnimationLayer& def, const LayerState& layer, double prev, double next,
-                         bool inclusive) const;
+    int chooseTransition(const AnimationLayer& def, const LayerState& layer, double prev,
+                         double next, bool inclusive) const;
     bool fireEvents(const AnimationClip& clip, double prev, double next, bool inclusive,
                     EventSink& sink, uint64_t generation);
 

@@ -10,12 +10,16 @@ namespace {
 // One single-frame clip per direction, so the frame names the chosen motion.
 std::string blendAsset(const char* motions) {
     std::string clips;
-    for (const char* n : {"idle", "up", "down", "left", "right", "up_left", "up_right", "down_left", "down_right"})
+    for (const char* n :
+         {"idle", "up", "down", "left", "right", "up_left", "up_right", "down_left", "down_right"})
         clips += std::string(clips.empty() ? "" : ",") + R"({"name": ")" + n +
                  R"(", "sheet": "hero.png", "frames": [")" + n + R"("]})";
-    return std::string(R"({"parameters": [{"name": "moveX", "type": "float"}, {"name": "moveY", "type": "float"}],
-        "clips": [)") + clips + R"(],
-        "states": [{"name": "Move", "blend": {"x": "moveX", "y": "moveY", "motions": [)" + motions + "]}}]}";
+    return std::string(
+               R"({"parameters": [{"name": "moveX", "type": "float"}, {"name": "moveY", "type": "float"}],
+        "clips": [)") +
+           clips + R"(],
+        "states": [{"name": "Move", "blend": {"x": "moveX", "y": "moveY", "motions": [)" +
+           motions + "]}}]}";
 }
 
 const char* kEightAndZero = R"(
@@ -46,7 +50,7 @@ const Case kCases[] = {
     {0.7071f, 0.7071f, "up_right", "up"},
     {-0.7071f, -0.7071f, "down_left", "down"},
     {0.7071f, -0.7071f, "down_right", "down"},
-    {0.2f, 0, "idle", "idle"},          // short vectors stay nearest the zero motion
+    {0.2f, 0, "idle", "idle"},  // short vectors stay nearest the zero motion
     {0.6f, 0.1f, "right", "right"},
     {-0.3f, 0.9f, "up", "up"},          // nearer up than up-left
     {-0.6f, 0.55f, "up_left", "left"},  // nearer the diagonal; of four, nearer left
@@ -55,9 +59,12 @@ const Case kCases[] = {
 TEST(BlendTest, ChoosesTheNearestMotionOverTheEightDirectionsAndZero) {
     AnimationWorld world;
     for (bool eight : {true, false}) {
-        auto& c = world.controller(eight ? "Eight" : "Four", world.controllerAsset(blendAsset(eight ? kEightAndZero : kFourAndZero)));
+        auto& c = world.controller(
+            eight ? "Eight" : "Four",
+            world.controllerAsset(blendAsset(eight ? kEightAndZero : kFourAndZero)));
         for (const Case& k : kCases) {
-            SCOPED_TRACE(testing::Message() << (eight ? "eight" : "four") << " (" << k.x << ", " << k.y << ")");
+            SCOPED_TRACE(testing::Message()
+                         << (eight ? "eight" : "four") << " (" << k.x << ", " << k.y << ")");
             c.setFloat("moveX", k.x);
             c.setFloat("moveY", k.y);
             c.advance(0.02f);
@@ -122,9 +129,11 @@ TEST(BlendTest, TheShownFrameAlwaysMatchesTheClipAtTheCurrentTime) {
                 c.currentSpriteFrame() <= &k.frames.back())
                 clip = &k;
         ASSERT_NE(clip, nullptr);
-        std::string expectedClip = c.isInState("Once") ? "once" : (c.getFloat("moveX") > 0 ? "right" : "left");
+        std::string expectedClip =
+            c.isInState("Once") ? "once" : (c.getFloat("moveX") > 0 ? "right" : "left");
         EXPECT_EQ(clip->name, expectedClip);
-        EXPECT_EQ(c.currentSpriteFrame() - &clip->frames.front(), clip->frameAt(c.currentStateNormalisedTime()));
+        EXPECT_EQ(c.currentSpriteFrame() - &clip->frames.front(),
+                  clip->frameAt(c.currentStateNormalisedTime()));
     }
 }
 
