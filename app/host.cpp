@@ -1,5 +1,6 @@
 #include "app/host.h"
 
+#include "engine/audio/audio_registration.h"
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
@@ -37,14 +38,44 @@ GameHost::GameHost(const Options& options)
     engine::WindowSettings window;
     window.title = "Adventure";
     device_ = engine::RenderDevice::open(window, options.headless);
+    const bool windowed = !device_->headless();
+
+    // Systems in frame order: input first, then the UI's pointer pass; the scene renderer draws
+    // before the UI, which draws on top; audio advances at the end of the frame.
+    input_.addKeyboard();
+    input_.addMouse();
+    if (windowed) input_.addSdlDevices();
+    input_.setScreenSize(device_->screenSize().width, device_->screenSize().height);
+    inputSystem_ = std::make_unique<engine::InputFrameSystem>(engine_, input_, windowed,
+                                                              [this] { platform_->quit(); });
+    engine_.addSystem(inputSystem_.get());
+    pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
+    ui_.setPointerSource(pointers_.get());
+    engine_.addSystem(&ui_);
+    engine_.addSystem(&physics_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
+    ui_.setRenderer(&renderer_->frameRenderer());
     engine::registerRenderAssetLoaders(assets_);
+    audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
+    engine_.addSystem(audio_.get());
+    engine::registerAudioAssets(assets_, audio_->mixer());
+
+    bridge_ = std::make_unique<game::EngineSceneBridge>(engine_);
+    dialogue_.setSceneBridge(bridge_.get());
+    dialogueLink_ = std::make_unique<dialogue::EngineLink>(engine_, dialogue_);
+    if (std::filesystem::exists(assets_.contentRoot() / "dialogue/database.json"))
+        dialogue_.loadDatabase((assets_.contentRoot() / "dialogue/database.json").string());
+    saves_ = std::make_unique<dialogue::SaveSystem>(engine_, *scenes_, dialogue_, dataFolder_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
     engine::registerAnimationAssetLoaders(assets_, *animation_);
 
     auto& services = engine_.services();
     services.provide(device_.get());
+    services.provide(&input_);
+    services.provide(&ui_);
+    services.provide<engine::PointerSource>(pointers_.get());
+    services.provide(bridge_.get());
     services.provide(renderer_.get());
     services.provide(&assets_);
     services.provide(&dataFolder_);
@@ -81,7 +112,12 @@ void GameHost::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     engine_.unloadScene();
-    if (renderer_) engine_.removeSystem(renderer_.get());
+    for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
+             inputSystem_.get(), &ui_, &physics_, renderer_.get(), audio_.get()})
+        if (s) engine_.removeSystem(s);
+    saves_.reset();
+    dialogueLink_.reset();
+    dialogue_.setSceneBridge(nullptr);
     animation_.reset();
     if (settings_) settings_->save();
     engine::Log::setFile("");

@@ -6,7 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "app/input_pointer_source.h"
 #include "app/options.h"
+#include "dialogue/engine_link.h"
+#include "dialogue/runtime.h"
+#include "dialogue/save_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_frame_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/ui_system.h"
+#include "game/shared/engine_scene_bridge.h"
 #include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/render/render_device.h"
@@ -38,6 +48,8 @@ public:
     /// The window or the headless target every frame is drawn into.
     engine::RenderDevice& renderDevice() { return *device_; }
     engine::SceneManager& scenes() { return *scenes_; }
+    engine::InputSystem& input() { return input_; }
+    dialogue::Runtime& dialogue() { return dialogue_; }
 
 private:
     Options options_;
@@ -49,6 +61,16 @@ private:
     std::unique_ptr<engine::SceneManager> scenes_;
     std::unique_ptr<engine::RenderDevice> device_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
+    engine::InputSystem input_;
+    std::unique_ptr<engine::InputFrameSystem> inputSystem_;
+    std::unique_ptr<InputPointerSource> pointers_;
+    engine::UiSystem ui_;
+    engine::PhysicsSystem physics_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    dialogue::Runtime dialogue_;
+    std::unique_ptr<dialogue::EngineLink> dialogueLink_;
+    std::unique_ptr<dialogue::SaveSystem> saves_;
+    std::unique_ptr<game::EngineSceneBridge> bridge_;
     std::unique_ptr<engine::AnimationSystem> animation_;
     bool shutDown_ = false;
 };

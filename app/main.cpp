@@ -18,14 +18,6 @@ bool displayAvailable() {
     return ((x && *x) || (w && *w)) && engine::RenderDevice::displayAvailable();
 }
 
-// Until the input system pumps platform events, the window's close button is read here.
-bool windowClosed() {
-    SDL_Event e;
-    bool closed = false;
-    while (SDL_PollEvent(&e))
-        if (e.type == SDL_QUIT) closed = true;
-    return closed;
-}
 
 }  // namespace
 
@@ -46,7 +38,6 @@ int main(int argc, char** argv) {
     auto last = started;
     int frames = 0;
     while ((options.frames == 0 || frames < options.frames) && !host.quitRequested()) {
-        if (windowed && windowClosed()) break;
         float dt = headlessDelta;
         if (windowed) {
             auto now = std::chrono::steady_clock::now();

@@ -1,13 +1,23 @@
 #include "app/demo_components.h"
 #include "app/host.h"
+#include "dialogue/dialogue_types.h"
+#include "engine/audio/audio_registration.h"
 #include "engine/animation/animation_types.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
+#include "engine/ui/ui_types.h"
+#include "game/state/register_state_types.h"
 
 namespace app {
 
 void registerAllTypes(engine::ComponentRegistry& registry) {
     registerDemoTypes(registry);
     engine::registerRenderTypes(registry);
+    engine::registerPhysicsTypes(registry);
+    engine::registerUiTypes(registry);
+    engine::registerAudioTypes(registry);
+    dialogue::registerDialogueTypes(registry);
+    game::registerStateTypes(registry);
     engine::registerAnimationTypes(registry);
 }
 

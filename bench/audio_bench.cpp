@@ -39,7 +39,9 @@ const std::vector<engine::ClipPtr>& clips() {
     return made;
 }
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void mixWithMixer(std::vector<float>& out, float pitch) {
     engine::Mixer mixer(kRate);
@@ -55,8 +57,7 @@ void mixWithMixer(std::vector<float>& out, float pitch) {
         if (i % 2) players.back().setOutputGroup("Effects");
         players.back().play();
     }
-    for (int done = 0; done < kRate * kSeconds; done += kChunk)
-        mixer.mix(out.data(), kChunk);
+    for (int done = 0; done < kRate * kSeconds; done += kChunk) mixer.mix(out.data(), kChunk);
 }
 
 void plainSum(std::vector<float>& out) {
@@ -92,8 +93,12 @@ void mixVersusPlainSum(benchmark::State& state, float pitch) {
     state.counters["ratio"] = mixerTotal / baselineTotal;
 }
 
-void BM_Mix32SourcesFor10s(benchmark::State& state) { mixVersusPlainSum(state, 1.0f); }
-void BM_Mix32SourcesFor10sPitched(benchmark::State& state) { mixVersusPlainSum(state, 1.1f); }
+void BM_Mix32SourcesFor10s(benchmark::State& state) {
+    mixVersusPlainSum(state, 1.0f);
+}
+void BM_Mix32SourcesFor10sPitched(benchmark::State& state) {
+    mixVersusPlainSum(state, 1.1f);
+}
 
 void BM_Spectrum256Blackman(benchmark::State& state) {
     constexpr int kBins = 256;

@@ -25,7 +25,8 @@ std::string sceneWithFlags(int count) {
                 R"(","defaultValue":false,"currentValue":false})";
     }
     return R"({"objects":[{"id":1,"name":"Flags","components":[{"type":"GlobalVariablesManager",)"
-           R"("SaveKey":"StoryFlags","variables":[)" + vars + "]}]}]}";
+           R"("SaveKey":"StoryFlags","variables":[)" +
+           vars + "]}]}]}";
 }
 
 void BM_FlagStoreSetVariable(benchmark::State& state) {
@@ -40,7 +41,8 @@ void BM_FlagStoreSetVariable(benchmark::State& state) {
     if (!store) return state.SkipWithError("no store");
     // One listener, as a watching trigger would add.
     int announced = 0;
-    game::GlobalVariablesManager::OnVariableChanged.addListener([&](const std::string&) { ++announced; });
+    game::GlobalVariablesManager::OnVariableChanged.addListener(
+        [&](const std::string&) { ++announced; });
 
     // The baseline writes exactly the texts the store writes, under another key of the same store.
     const std::string flag = "Story.Flag_250";
@@ -64,7 +66,8 @@ void BM_FlagStoreSetVariable(benchmark::State& state) {
         directSeconds += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
-    if (announced != static_cast<int>(state.iterations()) + 2) state.SkipWithError("missed announcements");
+    if (announced != static_cast<int>(state.iterations()) + 2)
+        state.SkipWithError("missed announcements");
     double n = static_cast<double>(state.iterations());
     state.counters["store_us"] = storeSeconds / n * 1e6;
     state.counters["direct_us"] = directSeconds / n * 1e6;

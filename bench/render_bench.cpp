@@ -11,12 +11,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/object.h"
+
 namespace dialogue {
 
 /// Tells whether the owner of a registration still exists. A registration whose owner is gone
@@ -16,15 +18,20 @@ public:
     Owner(std::weak_ptr<const void> token) : token_(std::move(token)), hasToken_(true) {}
     /// Alive while the check answers true.
     Owner(std::function<bool()> aliveCheck) : check_(std::move(aliveCheck)) {}
+    /// Alive until the scene object or component is destroyed (only its small liveness record
+    /// is kept, never the object).
+    Owner(const engine::Object& object) : life_(object.liveness()) {}
 
     /// Whether calling into the owner is still safe.
     bool alive() const {
+        if (life_) return life_->alive;
         if (hasToken_) return !token_.expired();
         if (check_) return check_();
         return true;
     }
 
 private:
+    std::shared_ptr<const engine::Liveness> life_;
     std::weak_ptr<const void> token_;
     bool hasToken_ = false;
     std::function<bool()> check_;

@@ -10,7 +10,8 @@
 namespace dialogue {
 namespace {
 
-constexpr double kTimeEpsilon = 1e-9;
+// Frame steps are floats: a sum of fifty 0.02f steps falls short of 1 by about 2e-8 s.
+constexpr double kTimeEpsilon = 1e-5;
 constexpr const char* kBuiltins[] = {"Delay", "WaitFor", "Send", "Call"};
 
 std::string describe(const SequenceCommand& cmd) {

@@ -24,7 +24,7 @@ int64_t framesFor(float seconds, int rate) {
 }
 
 // Decodes an SDL stream (which it closes) into a clip; null and a logged error on failure.
-ClipPtr decodeStream(SDL_RWops* stream, const std::string& name) {
+std::shared_ptr<AudioClip> decodeStream(SDL_RWops* stream, const std::string& name) {
     SDL_AudioSpec spec{};
     Uint8* raw = nullptr;
     Uint32 rawLength = 0;
@@ -77,7 +77,7 @@ float AudioClip::sample(int64_t frame, int channel) const {
     return data_[size_t(frame) * channels_ + channel];
 }
 
-ClipPtr AudioClip::loadWav(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path) {
     SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
     if (!stream) {
         Log::error("Sound file \"{}\" could not be opened: {}", path, SDL_GetError());
@@ -86,7 +86,8 @@ ClipPtr AudioClip::loadWav(const std::string& path) {
     return decodeStream(stream, path);
 }
 
-ClipPtr AudioClip::decodeWav(std::span<const uint8_t> bytes, const std::string& name) {
+std::shared_ptr<AudioClip> AudioClip::decodeWav(std::span<const uint8_t> bytes,
+                                                const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) {
         Log::error("Sound file \"{}\" could not be read: {}", name, SDL_GetError());
@@ -95,8 +96,8 @@ ClipPtr AudioClip::decodeWav(std::span<const uint8_t> bytes, const std::string& 
     return decodeStream(stream, name);
 }
 
-ClipPtr AudioClip::fromSamples(std::string name, int channels, int frequency,
-                               std::vector<float> samples) {
+std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, int channels, int frequency,
+                                                  std::vector<float> samples) {
     if (channels < 1 || channels > kMaxChannels) {
         Log::error("Sound clip \"{}\": {} channels (1 to {} are supported)", name, channels,
                    kMaxChannels);
@@ -116,12 +117,11 @@ ClipPtr AudioClip::fromSamples(std::string name, int channels, int frequency,
                    samples.size(), channels);
         return nullptr;
     }
-    return std::make_shared<const AudioClip>(std::move(name), channels, frequency,
-                                             std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), channels, frequency, std::move(samples));
 }
 
-ClipPtr AudioClip::tone(std::string name, Waveform shape, float frequencyHz, float seconds,
-                        int sampleRate, float amplitude) {
+std::shared_ptr<AudioClip> AudioClip::tone(std::string name, Waveform shape, float frequencyHz,
+                                           float seconds, int sampleRate, float amplitude) {
     if (!std::isfinite(frequencyHz) || frequencyHz < 0) {
         Log::error("Sound clip \"{}\": tone frequency {} Hz is not valid", name, frequencyHz);
         return nullptr;
@@ -134,18 +134,26 @@ ClipPtr AudioClip::tone(std::string name, Waveform shape, float frequencyHz, flo
         double phase = cycles - std::floor(cycles);  // 0..1
         double v = 0;
         switch (shape) {
-            case Waveform::Sine: v = std::sin(2.0 * 3.14159265358979323846 * cycles); break;
-            case Waveform::Square: v = phase < 0.5 ? 1.0 : -1.0; break;
-            case Waveform::Triangle: v = 1.0 - 4.0 * std::fabs(phase - 0.5); break;
-            case Waveform::Sawtooth: v = 2.0 * phase - 1.0; break;
+            case Waveform::Sine:
+                v = std::sin(2.0 * 3.14159265358979323846 * cycles);
+                break;
+            case Waveform::Square:
+                v = phase < 0.5 ? 1.0 : -1.0;
+                break;
+            case Waveform::Triangle:
+                v = 1.0 - 4.0 * std::fabs(phase - 0.5);
+                break;
+            case Waveform::Sawtooth:
+                v = 2.0 * phase - 1.0;
+                break;
         }
         samples[i] = float(a * v);
     }
     return fromSamples(std::move(name), 1, sampleRate, std::move(samples));
 }
 
-ClipPtr AudioClip::noise(std::string name, float seconds, Random& random, int sampleRate,
-                         float amplitude) {
+std::shared_ptr<AudioClip> AudioClip::noise(std::string name, float seconds, Random& random,
+                                            int sampleRate, float amplitude) {
     const float a = std::isnan(amplitude) ? 0.0f : clamp01(amplitude);
     std::vector<float> samples(size_t(framesFor(seconds, sampleRate)));
     for (float& s : samples) s = random.range(-a, a);

@@ -25,10 +25,10 @@ void rewind(Voice& v) {
 
 // Every method below follows one pattern: bail out when detached, hold the mixer's audio
 // lock, then touch the state through `s`.
-#define AUDIO_PLAYER_STATE(fallback)                                        \
-    if (mixerAlive_.expired() || !mixer_) return fallback;                  \
-    Mixer::Guard guard(*mixer_);                                            \
-    SourceState* s = mixer_->source(index_, generation_);                   \
+#define AUDIO_PLAYER_STATE(fallback)                       \
+    if (mixerAlive_.expired() || !mixer_) return fallback; \
+    Mixer::Guard guard(*mixer_);                           \
+    SourceState* s = mixer_->source(index_, generation_);  \
     if (!s) return fallback
 
 AudioPlayer::AudioPlayer(Mixer& mixer, std::string name)
@@ -36,9 +36,13 @@ AudioPlayer::AudioPlayer(Mixer& mixer, std::string name)
     index_ = mixer.createSource(name_, generation_);
 }
 
-AudioPlayer::~AudioPlayer() { release(); }
+AudioPlayer::~AudioPlayer() {
+    release();
+}
 
-AudioPlayer::AudioPlayer(AudioPlayer&& other) noexcept { *this = std::move(other); }
+AudioPlayer::AudioPlayer(AudioPlayer&& other) noexcept {
+    *this = std::move(other);
+}
 
 AudioPlayer& AudioPlayer::operator=(AudioPlayer&& other) noexcept {
     if (this == &other) return *this;
@@ -119,8 +123,8 @@ bool AudioPlayer::setOutputGroup(std::string_view group) {
     AUDIO_PLAYER_STATE(false);
     int index = mixer_->findGroup(group);
     if (index < 0) {
-        Log::warning("Sound source \"{}\": mixer group \"{}\" not found, it stays in \"{}\"",
-                     name_, group, mixer_->groupName(s->group));
+        Log::warning("Sound source \"{}\": mixer group \"{}\" not found, it stays in \"{}\"", name_,
+                     group, mixer_->groupName(s->group));
         return false;
     }
     s->group = index;

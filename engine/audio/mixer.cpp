@@ -24,13 +24,16 @@ void record(SourceState& s, const float* block, int frames) {
     while (done < frames) {
         int64_t run = std::min<int64_t>(frames - done, s.historyFrames - s.historyWrite);
         std::memcpy(s.history.data() + s.historyWrite * Mixer::kChannels,
-                    block + done * Mixer::kChannels, size_t(run) * Mixer::kChannels * sizeof(float));
+                    block + done * Mixer::kChannels,
+                    size_t(run) * Mixer::kChannels * sizeof(float));
         done += int(run);
         s.historyWrite = (s.historyWrite + run) % s.historyFrames;
     }
 }
 
-bool sounding(const Voice& v) { return v.active && !v.paused && v.clip; }
+bool sounding(const Voice& v) {
+    return v.active && !v.paused && v.clip;
+}
 
 }  // namespace
 
@@ -79,6 +82,17 @@ float Mixer::groupGain(int group) const {
     return chainGain_[size_t(group)];
 }
 
+int Mixer::groupParent(int group) const {
+    if (group < 0 || group >= int(groups_.size())) return -1;
+    return groups_[size_t(group)].parent;
+}
+
+int Mixer::parameterGroup(std::string_view name) const {
+    for (const Parameter& p : parameters_)
+        if (p.name == name) return p.group;
+    return -1;
+}
+
 bool Mixer::exposeParameter(const std::string& name, std::string_view group) {
     Guard guard(*this);
     int index = findGroup(group);
@@ -88,9 +102,10 @@ bool Mixer::exposeParameter(const std::string& name, std::string_view group) {
     }
     for (const Parameter& p : parameters_) {
         if (p.name == name || p.group == index) {
-            Log::warning("Mixer parameter \"{}\": the name or the level of group \"{}\" is "
-                         "already exposed",
-                         name, group);
+            Log::warning(
+                "Mixer parameter \"{}\": the name or the level of group \"{}\" is "
+                "already exposed",
+                name, group);
             return false;
         }
     }
@@ -227,7 +242,8 @@ void Mixer::mixBlock(float* out, int frames) {
         auto stepFor = [&](const Voice& v) {
             return double(s.pitch) * v.clip->frequency() / double(rate_);
         };
-        if (sounding(s.main)) audio_detail::renderVoice(s.main, s.loop, stepFor(s.main), gain, dst, frames);
+        if (sounding(s.main))
+            audio_detail::renderVoice(s.main, s.loop, stepFor(s.main), gain, dst, frames);
         for (Voice& v : s.oneShots)
             if (sounding(v))
                 audio_detail::renderVoice(v, false, stepFor(v), gain * v.volumeScale, dst, frames);

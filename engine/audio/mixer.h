@@ -52,6 +52,8 @@ public:
     const std::string& groupName(int group) const;
     /// Linear gain of a group, its parents included.
     float groupGain(int group) const;
+    /// The parent of a group, or -1 for the master and unknown groups.
+    int groupParent(int group) const;
 
     /// Exposes the level of `group` under the parameter `name` (one parameter per group).
     bool exposeParameter(const std::string& name, std::string_view group);
@@ -62,6 +64,8 @@ public:
     std::optional<float> getParameter(std::string_view name) const;
     /// Returns an exposed level to its group's authored level.
     bool clearParameter(std::string_view name);
+    /// The group an exposed parameter controls, or -1 (quietly) when there is none.
+    int parameterGroup(std::string_view name) const;
 
     /// Mixes `frames` stereo frames into `out` (interleaved, overwritten) and advances every
     /// source. Only audio devices call this: SDL's callback with the device lock already held,
@@ -77,6 +81,8 @@ public:
 
     /// Live sources, for diagnostics and tests.
     int sourceCount() const;
+    /// Expires when the mixer goes; handles that may outlive it (players, mixer assets) hold it.
+    std::weak_ptr<int> lifetime() const { return alive_; }
 
 private:
     friend class AudioPlayer;

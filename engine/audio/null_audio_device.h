@@ -12,7 +12,9 @@ namespace engine {
 
 /// Mixes into nowhere, paced by advance(): after a total of T unscaled seconds it has mixed
 /// exactly floor(T · rate) frames, however the time was split into calls, so every run hears
-/// the same mix. An optional listener receives each mixed block (tests, capture).
+/// the same mix. Each step is counted in whole nanoseconds (rounded), so float frame steps
+/// such as 0.02f add up to the round figures they stand for. An optional listener receives
+/// each mixed block (tests, capture).
 class NullAudioDevice : public AudioDevice {
 public:
     /// The longest step one advance() mixes; a longer one is cut to it, as a real device
@@ -35,7 +37,7 @@ public:
 
 private:
     Mixer& mixer_;
-    double elapsed_ = 0;
+    int64_t elapsedNanoseconds_ = 0;
     int64_t framesMixed_ = 0;
     std::vector<float> block_;
     std::function<void(std::span<const float>)> listener_;

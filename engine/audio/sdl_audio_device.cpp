@@ -47,7 +47,9 @@ void SDLCALL SdlAudioDevice::callback(void* user, Uint8* stream, int length) {
     self->mixer_.mix(reinterpret_cast<float*>(stream), frames);
 }
 
-void SdlAudioDevice::advance(double) { mixer_.releaseFinished(); }
+void SdlAudioDevice::advance(double) {
+    mixer_.releaseFinished();
+}
 
 std::unique_ptr<AudioDevice> openAudioDevice(Mixer& mixer, bool headless) {
     if (!headless) {

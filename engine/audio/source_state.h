@@ -16,11 +16,11 @@ constexpr int kMaxOneShots = 16;
 /// One clip being read: the source's own clip, or a one-shot.
 struct Voice {
     ClipPtr clip;
-    double position = 0;     // in clip frames, fractional while resampling
-    float volumeScale = 1;   // one-shots only; the main voice uses 1
-    bool active = false;     // sounding or paused; false once stopped or ended
+    double position = 0;    // in clip frames, fractional while resampling
+    float volumeScale = 1;  // one-shots only; the main voice uses 1
+    bool active = false;    // sounding or paused; false once stopped or ended
     bool paused = false;
-    uint64_t startOrder = 0; // one-shots: when it started, to find the oldest
+    uint64_t startOrder = 0;  // one-shots: when it started, to find the oldest
 };
 
 /// A source: the main voice (its clip, loop flag, position), the one-shots sounding over it,

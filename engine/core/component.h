@@ -1,6 +1,8 @@
 // Component: the base of every behaviour attached to a scene object, with its lifecycle hooks.
 #pragma once
 
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -112,5 +114,30 @@ private:
     bool running_ = false;  // cached isRunning: the frame loop reads only this
     void refreshRunning();
 };
+
+/// Frees a component made in a scene's component memory (or by plain new when no resource).
+struct ComponentDeleter {
+    std::pmr::memory_resource* resource = nullptr;
+    size_t size = 0;
+    size_t align = 0;
+    void operator()(Component* c) const {
+        if (!resource) {
+            delete c;
+            return;
+        }
+        c->~Component();
+        resource->deallocate(c, size, align);
+    }
+};
+using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
+
+/// Makes a T in `memory` (components of a scene sit together, which keeps the frame passes
+/// cache-friendly); plain new when `memory` is null.
+template <typename T, typename... Args>
+ComponentPtr makeComponent(std::pmr::memory_resource* memory, Args&&... args) {
+    if (!memory) return ComponentPtr(new T(std::forward<Args>(args)...), {});
+    void* raw = memory->allocate(sizeof(T), alignof(T));
+    return ComponentPtr(new (raw) T(std::forward<Args>(args)...), {memory, sizeof(T), alignof(T)});
+}
 
 }  // namespace engine

@@ -104,7 +104,7 @@ Component* ComponentRegistry::addTo(SceneObject& object, const ComponentType& ty
             if (c->type() == r && !c->destroyRequested()) has = true;
         if (!has) addTo(object, *r, deliverHooks);
     }
-    auto c = type.make();
+    ComponentPtr c = type.make(object.componentMemory());
     // Type first, so hooks delivered by attach can read it.
     Component* raw = c.get();
     raw->type_ = &type;

@@ -39,7 +39,7 @@ struct FieldInfo {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Component>()> make;
+    std::function<ComponentPtr(std::pmr::memory_resource*)> make;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     /// Types added first when this one is added (like a required body for a collider).
@@ -180,8 +180,9 @@ class ComponentRegistry::Builder {
 public:
     Builder(ComponentType& t) : type_(t) {}
     /// A scene-data field bound to a member.
-    template <typename M>
-    Builder& field(const std::string& name, M T::*member) {
+    template <typename M, typename B>
+    Builder& field(const std::string& name, M B::*member) {
+        static_assert(std::is_base_of_v<B, T>, "the member must belong to the component or a base");
         FieldInfo f;
         f.name = name;
         f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
@@ -189,6 +190,26 @@ public:
         };
         f.write = [member](const Component& c, FieldWriter& w) {
             return FieldCodec<M>::write(static_cast<const T&>(c).*member, w);
+        };
+        type_.fields.push_back(std::move(f));
+        return *this;
+    }
+    /// A scene-data field read and written through an accessor pair (getter by value or by
+    /// const reference, setter taking the value).
+    template <typename B, typename Get, typename V>
+    Builder& property(const std::string& name, Get (B::*get)() const, void (B::*set)(V)) {
+        static_assert(std::is_base_of_v<B, T>, "the accessors must belong to the component or a base");
+        using Plain = std::decay_t<V>;
+        FieldInfo f;
+        f.name = name;
+        f.read = [get, set](Component& c, const nlohmann::json& j, FieldReader& r) {
+            Plain value = (static_cast<T&>(c).*get)();
+            std::string err = FieldCodec<Plain>::read(value, j, r);
+            if (err.empty()) (static_cast<T&>(c).*set)(value);
+            return err;
+        };
+        f.write = [get](const Component& c, FieldWriter& w) {
+            return FieldCodec<Plain>::write((static_cast<const T&>(c).*get)(), w);
         };
         type_.fields.push_back(std::move(f));
         return *this;
@@ -217,7 +238,7 @@ ComponentRegistry::Builder<T> ComponentRegistry::add(const std::string& name) {
     auto t = std::make_unique<ComponentType>();
     t->name = name;
     t->type = std::type_index(typeid(T));
-    t->make = [] { return std::make_unique<T>(); };
+    t->make = [](std::pmr::memory_resource* memory) { return makeComponent<T>(memory); };
     ComponentType* raw = t.get();
     if (!types_.count(name)) order_.push_back(name);
     types_[name] = std::move(t);

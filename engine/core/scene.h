@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,8 @@ private:
     std::string name_;
     int buildIndex_;
     Services services_;
+    // Declared before the objects so it outlives every component allocated in it.
+    std::pmr::unsynchronized_pool_resource componentMemory_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pendingStart_;

@@ -16,7 +16,9 @@ SceneObject* SceneObject::parent() const {
     return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
 }
 
-Component* SceneObject::attach(std::unique_ptr<Component> c, std::type_index type,
+std::pmr::memory_resource* SceneObject::componentMemory() const { return &scene_.componentMemory_; }
+
+Component* SceneObject::attach(ComponentPtr c, std::type_index type,
                                bool deliverHooks) {
     Component* raw = c.get();
     raw->object_ = this;

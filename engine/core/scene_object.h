@@ -43,15 +43,17 @@ public:
     /// the object is active.
     template <typename T, typename... Args>
     T* addComponent(Args&&... args) {
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = c.get();
+        ComponentPtr c = makeComponent<T>(componentMemory(), std::forward<Args>(args)...);
+        T* raw = static_cast<T*>(c.get());
         attach(std::move(c), typeid(T));
         return raw;
     }
     /// Attaches a component made elsewhere (the registry's factories).
-    Component* attach(std::unique_ptr<Component> c, std::type_index type, bool deliverHooks = true);
+    Component* attach(ComponentPtr c, std::type_index type, bool deliverHooks = true);
+    /// Where this object's components are allocated (its scene's component memory).
+    std::pmr::memory_resource* componentMemory() const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<ComponentPtr>& components() const { return components_; }
 
     template <typename T>
     T* getComponent() const {
@@ -116,7 +118,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<ComponentPtr> components_;
 };
 
 template <typename T>

@@ -24,15 +24,6 @@ inline ValueKind kindOf(const Value& v) { return static_cast<ValueKind>(v.index(
 const char* valueKindName(ValueKind k);
 
 template <typename T>
-struct ValueTraits;
-
-template <> struct ValueTraits<bool> { static constexpr ValueKind kind = ValueKind::Bool; };
-template <> struct ValueTraits<int> { static constexpr ValueKind kind = ValueKind::Int; };
-template <> struct ValueTraits<float> { static constexpr ValueKind kind = ValueKind::Float; };
-template <> struct ValueTraits<std::string> { static constexpr ValueKind kind = ValueKind::String; };
-template <> struct ValueTraits<SceneObject*> { static constexpr ValueKind kind = ValueKind::Object; };
-
-template <typename T>
 constexpr ValueKind valueKindOf() {
     using D = std::decay_t<T>;
     if constexpr (std::is_same_v<D, bool>) return ValueKind::Bool;

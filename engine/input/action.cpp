@@ -271,8 +271,9 @@ ControlValue InputAction::slotValue(const Slot& slot, ValueType& type, const Inp
         control = nullptr;
         for (int r = 0; r < 4; ++r) {
             for (const PartControl& pc : c.parts[r]) {
-                float a = bindingData_[pc.binding].processors.apply(pc.control->read(), ValueType::Float).v[0];
-                a = std::fabs(a);
+                const ProcessorList& pp = bindingData_[pc.binding].processors;
+                float a = std::fabs(pp.empty() ? pc.control->readFloat()
+                                               : pp.apply(pc.control->read(), ValueType::Float).v[0]);
                 if (a > part[r]) part[r] = a;
                 if (a > best) {
                     best = a;

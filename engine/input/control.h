@@ -73,7 +73,7 @@ public:
 
     /// Stored by its device (as opposed to computed from other controls).
     bool isStored() const { return derivation_ == Derivation::Stored; }
-    ControlValue read() const;
+    ControlValue read() const { return derivation_ == Derivation::Stored ? value_ : readDerived(); }
     float readFloat() const { return read().v[0]; }
     Vec2 readVec2() const { return read().vec2(); }
     float magnitude() const { return magnitudeOf(read(), valueType()); }
@@ -93,6 +93,7 @@ private:
     friend class DeviceBuilder;
 
     void refreshPressed(uint32_t frame);
+    ControlValue readDerived() const;
 
     std::string name_;
     ControlType type_ = ControlType::Button;

@@ -66,7 +66,7 @@ std::string InputControl::path() const {
     return "/" + device_->layout() + "/" + p;
 }
 
-ControlValue InputControl::read() const {
+ControlValue InputControl::readDerived() const {
     switch (derivation_) {
         case Derivation::Stored: return value_;
         case Derivation::Copy: return device_->control(sources_[0]).read();

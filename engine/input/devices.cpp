@@ -240,6 +240,26 @@ void Gamepad::setAxis(GamepadAxis axis, float value) {
              applyStickDeadZone(left ? rawLeft_ : rawRight_, kDeadZoneMin, kDeadZoneMax));
 }
 
+bool Gamepad::setAxisLater(GamepadAxis axis, float value) {
+    if (axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger) {
+        setAxis(axis, value);
+        return false;
+    }
+    value = clamp(value, -1.0f, 1.0f);
+    Vec2& raw = axis == GamepadAxis::LeftX || axis == GamepadAxis::LeftY ? rawLeft_ : rawRight_;
+    (axis == GamepadAxis::LeftX || axis == GamepadAxis::RightX ? raw.x : raw.y) = value;
+    bool first = !axesPending_;
+    axesPending_ = true;
+    return first;
+}
+
+void Gamepad::applyAxes() {
+    if (!axesPending_) return;
+    axesPending_ = false;
+    setValue(leftStick_, applyStickDeadZone(rawLeft_, kDeadZoneMin, kDeadZoneMax));
+    setValue(rightStick_, applyStickDeadZone(rawRight_, kDeadZoneMin, kDeadZoneMax));
+}
+
 void Gamepad::setButton(GamepadButton button, bool down) {
     setValue(buttons_[static_cast<int>(button)], down ? 1.0f : 0.0f);
 }

@@ -128,6 +128,10 @@ public:
     /// Sticks in -1..1 with y up, triggers in 0..1; sticks pass the device's dead zone.
     void setAxis(GamepadAxis axis, float value);
     void setButton(GamepadButton button, bool down);
+    /// Records a stick axis without applying it (SDL sends x and y apart); applyAxes() writes
+    /// the sticks. Returns true when the pad had nothing pending before.
+    bool setAxisLater(GamepadAxis axis, float value);
+    void applyAxes();
     Vec2 leftStick() const { return controls_[leftStick_].readVec2(); }
     Vec2 rightStick() const { return controls_[rightStick_].readVec2(); }
     const InputControl& button(GamepadButton b) const { return controls_[buttons_[static_cast<int>(b)]]; }
@@ -136,6 +140,7 @@ private:
     int leftStick_ = 0, rightStick_ = 0, leftTrigger_ = 0, rightTrigger_ = 0;
     std::array<int, static_cast<int>(GamepadButton::Count)> buttons_{};
     Vec2 rawLeft_, rawRight_;
+    bool axesPending_ = false;
 };
 
 class Joystick : public InputDevice {

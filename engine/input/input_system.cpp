@@ -39,6 +39,7 @@ void InputSystem::update() {
         Log::error("InputSystem::update was called from an input notification; the call is ignored");
         return;
     }
+    flushPending();
     if (!frameOpen_) openFrame();
     deltaTime_ = updatedOnce_ ? static_cast<float>(std::max(0.0, time_ - lastUpdateTime_)) : 0.0f;
     lastUpdateTime_ = time_;
@@ -146,6 +147,7 @@ void InputSystem::pickCurrent(DeviceKind kind) {
 void InputSystem::removeDevice(DeviceId id) {
     auto it = std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d->id() == id; });
     if (it == devices_.end()) return;
+    flushPending();
     InputDevice* d = it->get();
     // Kept alive until the next frame opens: a notification being delivered may point at it.
     retired_.push_back(std::move(*it));

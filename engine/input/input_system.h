@@ -112,6 +112,8 @@ private:
     void pickCurrent(DeviceKind kind);
     InputDevice* virtualDevice(std::string_view layout);
     void openSdlController(int deviceIndex);
+    /// Writes the mouse motion and stick axes that SDL events left pending.
+    void flushPending();
     void openSdlJoystick(int deviceIndex);
 
     std::vector<std::unique_ptr<InputDevice>> devices_;
@@ -121,7 +123,11 @@ private:
     std::vector<InputAction*> actions_;
     bool actionsRemoved_ = false;
     std::vector<CallbackContext> pending_;
-    std::vector<std::pair<int, void*>> sdlHandles_;  // SDL instance id -> controller or joystick
+    std::vector<std::pair<int, void*>> sdlHandles_;
+    // SDL motion is coalesced until an event that depends on it, or the update.
+    bool motionPending_ = false;
+    Vec2 motionPosition_, motionDelta_;
+    std::vector<Gamepad*> padsPending_;  // SDL instance id -> controller or joystick
     DeviceId nextDeviceId_ = 1;
     uint32_t frame_ = 0;
     bool frameOpen_ = false;

@@ -51,7 +51,25 @@ char32_t characterOf(SDL_Keycode sym) {
 
 }  // namespace
 
+void InputSystem::flushPending() {
+    if (motionPending_) {
+        motionPending_ = false;
+        Mouse* m = mouse() ? mouse() : &addMouse();
+        m->moveTo(motionPosition_, motionDelta_);
+        motionDelta_ = {};
+    }
+    for (Gamepad* g : padsPending_) g->applyAxes();
+    padsPending_.clear();
+}
+
 void InputSystem::handleSdlEvent(const SDL_Event& e) {
+    // Mouse positions and sticks are coalesced within a frame (only the last value of a frame
+    // reaches actions); they are applied before the update, before any change of devices and
+    // before touches, so the last used pointer stays the last one used.
+    if ((motionPending_ || !padsPending_.empty()) &&
+        (e.type == SDL_WINDOWEVENT || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP || e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED ||
+         e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED))
+        flushPending();
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -70,9 +88,9 @@ void InputSystem::handleSdlEvent(const SDL_Event& e) {
         case SDL_KEYMAPCHANGED: refreshKeyboardLayoutFromSdl(); return;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as touches
-            Mouse* m = mouse() ? mouse() : &addMouse();
-            m->moveTo({static_cast<float>(e.motion.x), static_cast<float>(screenHeight_ - e.motion.y)},
-                      {static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)});
+            motionPending_ = true;
+            motionPosition_ = {static_cast<float>(e.motion.x), static_cast<float>(screenHeight_ - e.motion.y)};
+            motionDelta_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
             return;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -123,15 +141,17 @@ void InputSystem::handleSdlEvent(const SDL_Event& e) {
             if (!d || d->kind() != DeviceKind::Gamepad) return;
             float v = static_cast<float>(e.caxis.value) * kAxisScale;
             auto* g = static_cast<Gamepad*>(d);
+            bool first = false;
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: g->setAxis(GamepadAxis::LeftX, v); break;
-                case SDL_CONTROLLER_AXIS_LEFTY: g->setAxis(GamepadAxis::LeftY, -v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: g->setAxis(GamepadAxis::RightX, v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: g->setAxis(GamepadAxis::RightY, -v); break;
+                case SDL_CONTROLLER_AXIS_LEFTX: first = g->setAxisLater(GamepadAxis::LeftX, v); break;
+                case SDL_CONTROLLER_AXIS_LEFTY: first = g->setAxisLater(GamepadAxis::LeftY, -v); break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: first = g->setAxisLater(GamepadAxis::RightX, v); break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: first = g->setAxisLater(GamepadAxis::RightY, -v); break;
                 case SDL_CONTROLLER_AXIS_TRIGGERLEFT: g->setAxis(GamepadAxis::LeftTrigger, v); break;
                 case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: g->setAxis(GamepadAxis::RightTrigger, v); break;
                 default: break;
             }
+            if (first) padsPending_.push_back(g);
             return;
         }
         case SDL_CONTROLLERBUTTONDOWN:

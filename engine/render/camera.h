@@ -38,14 +38,22 @@ public:
     PixelSize pixelSize() const;
     float aspect() const { return view().aspect(pixelSize()); }
 
-    Vec3 worldToScreenPoint(Vec3 world) const { return view().worldToScreenPoint(world, pixelSize()); }
-    Vec3 screenToWorldPoint(Vec3 screen) const { return view().screenToWorldPoint(screen, pixelSize()); }
+    Vec3 worldToScreenPoint(Vec3 world) const {
+        return view().worldToScreenPoint(world, pixelSize());
+    }
+    Vec3 screenToWorldPoint(Vec3 screen) const {
+        return view().screenToWorldPoint(screen, pixelSize());
+    }
     Vec3 worldToViewportPoint(Vec3 world) const {
         return view().worldToViewportPoint(world, pixelSize());
     }
     Vec3 viewportToWorldPoint(Vec3 v) const { return view().viewportToWorldPoint(v, pixelSize()); }
-    Vec3 screenToViewportPoint(Vec3 s) const { return view().screenToViewportPoint(s, pixelSize()); }
-    Vec3 viewportToScreenPoint(Vec3 v) const { return view().viewportToScreenPoint(v, pixelSize()); }
+    Vec3 screenToViewportPoint(Vec3 s) const {
+        return view().screenToViewportPoint(s, pixelSize());
+    }
+    Vec3 viewportToScreenPoint(Vec3 v) const {
+        return view().viewportToScreenPoint(v, pixelSize());
+    }
 
     /// Draws the scene now into the target texture (or the screen), outside the frame's render
     /// step too; nothing happens without a scene renderer (logged once).

@@ -12,7 +12,9 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float finiteOr(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
 }  // namespace
 

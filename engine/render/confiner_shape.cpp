@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float cross2(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross2(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 std::vector<Vec2> convexHull(std::vector<Vec2> pts) {
     std::erase_if(pts, [](Vec2 p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
@@ -82,8 +84,7 @@ ConfinerShape ConfinerShape::polygon(const std::vector<Vec2>& points) {
     }
     s.bounds_ = {minX, minY, maxX - minX, maxY - minY};
     // A four-cornered hull that fills its bounds is a box.
-    s.box_ = s.points_.size() == 4 &&
-             std::all_of(s.points_.begin(), s.points_.end(), [&](Vec2 p) {
+    s.box_ = s.points_.size() == 4 && std::all_of(s.points_.begin(), s.points_.end(), [&](Vec2 p) {
                  return (p.x == minX || p.x == maxX) && (p.y == minY || p.y == maxY);
              });
     return s;
@@ -109,8 +110,8 @@ Vec2 ConfinerShape::confine(Vec2 desired, Vec2 half) const {
     if (box_) return axisFallback(desired);
     // The centres whose view fits: the hull shrunk by the view's four corners.
     std::vector<Vec2> feasible;
-    const Vec2 corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y},
-                             {-half.x, half.y}};
+    const Vec2 corners[4] = {
+        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
     for (Vec2 p : points_) feasible.push_back(p - corners[0]);
     for (int k = 1; k < 4 && !feasible.empty(); ++k)
         for (size_t i = 0; i < points_.size() && !feasible.empty(); ++i)

@@ -13,7 +13,8 @@ Affine2 Affine2::fromMatrix(const Mat4& m) {
 Affine2 Affine2::trs(Vec3 position, float rotationZ, Vec2 scale) {
     float r = rotationZ * kDeg2Rad;
     float c = std::cos(r), s = std::sin(r);
-    return {c * scale.x, s * scale.x, -s * scale.y, c * scale.y, position.x, position.y, position.z};
+    return {c * scale.x, s * scale.x, -s * scale.y, c * scale.y,
+            position.x,  position.y,  position.z};
 }
 
 Rect spriteWorldBounds(const Sprite& sprite, const Affine2& t, bool flipX, bool flipY) {
@@ -51,8 +52,8 @@ std::vector<uint32_t> drawOrder(const std::vector<SpriteDraw>& sprites, const Ca
     };
     std::vector<Key> keys(sprites.size());
     for (uint32_t i = 0; i < sprites.size(); ++i)
-        keys[i] = {sprites[i].layerRank, sprites[i].order, camera.sortDistance(sprites[i].sortPoint),
-                   i};
+        keys[i] = {sprites[i].layerRank, sprites[i].order,
+                   camera.sortDistance(sprites[i].sortPoint), i};
     std::stable_sort(keys.begin(), keys.end(), [](const Key& l, const Key& r) {
         if (l.rank != r.rank) return l.rank < r.rank;
         if (l.order != r.order) return l.order < r.order;

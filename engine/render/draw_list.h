@@ -27,7 +27,9 @@ struct Affine2 {
 };
 
 /// Centre of a rectangle.
-inline Vec2 rectCenter(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+inline Vec2 rectCenter(const Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
 
 /// One sprite to draw, resolved from a renderer and its object.
 struct SpriteDraw {

@@ -19,7 +19,9 @@ float wrap(float x, float m) {
     return r < 0 ? r + m : r;
 }
 
-SDL_Rect toRect(int x0, int y0, int x1, int y1) { return {x0, y0, x1 - x0, y1 - y0}; }
+SDL_Rect toRect(int x0, int y0, int x1, int y1) {
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace
 
@@ -37,15 +39,18 @@ FrameRenderer::Mapping FrameRenderer::spriteMapping(const Mapping& w, const Affi
                                                     bool flipY) const {
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
     float a = t.a * fx, b = t.b * fx, c = t.c * fy, d = t.d * fy;
-    return {w.a * a + w.c * b,         w.b * a + w.d * b,         w.a * c + w.c * d,
-            w.b * c + w.d * d,         w.a * t.tx + w.c * t.ty + w.tx,
+    return {w.a * a + w.c * b,
+            w.b * a + w.d * b,
+            w.a * c + w.c * d,
+            w.b * c + w.d * d,
+            w.a * t.tx + w.c * t.ty + w.tx,
             w.b * t.tx + w.d * t.ty + w.ty};
 }
 
 FrameRenderer::PixelBox FrameRenderer::spriteBox(const Sprite& sprite, const Mapping& m) const {
     Rect l = sprite.localBounds();
-    Vec2 p[4] = {m.apply({l.x, l.y}), m.apply({l.x + l.width, l.y}),
-                 m.apply({l.x, l.y + l.height}), m.apply({l.x + l.width, l.y + l.height})};
+    Vec2 p[4] = {m.apply({l.x, l.y}), m.apply({l.x + l.width, l.y}), m.apply({l.x, l.y + l.height}),
+                 m.apply({l.x + l.width, l.y + l.height})};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (auto& q : p) {
         minX = std::min(minX, q.x);
@@ -78,8 +83,7 @@ void FrameRenderer::drawPiece(SDL_Texture* texture, int tw, int th, int sx, int 
     SDL_SetTextureAlphaMod(texture, color.a);
     // Axis-aligned: a plain copy, flipped as the corners say.
     if (std::fabs(ex.y) < 1e-4f * lx && std::fabs(ey.x) < 1e-4f * ly) {
-        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p3.y), std::fabs(ex.x),
-                      std::fabs(ey.y)};
+        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p3.y), std::fabs(ex.x), std::fabs(ey.y)};
         int flip = (ex.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ey.y > 0 ? SDL_FLIP_VERTICAL : 0);
         if (flip == 0)
             SDL_RenderCopyF(r, texture, &src, &dst);

@@ -31,7 +31,7 @@ Sint64 sinkSize(SDL_RWops* rw) {
 
 Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* s = static_cast<VectorSink*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0
+    Sint64 base = whence == RW_SEEK_SET   ? 0
                   : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->position)
                                           : static_cast<Sint64>(s->bytes->size());
     Sint64 p = base + offset;
@@ -40,7 +40,9 @@ Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     return p;
 }
 
-size_t sinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t sinkRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 size_t sinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
     auto* s = static_cast<VectorSink*>(rw->hidden.unknown.data1);
@@ -58,14 +60,17 @@ int sinkClose(SDL_RWops* rw) {
 
 }  // namespace
 
-Color32 toColor32(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Color32 toColor32(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 Color toColor(Color32 c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
 Image::Image(int w, int h, Color32 fill)
-    : width(std::max(0, w)), height(std::max(0, h)),
+    : width(std::max(0, w)),
+      height(std::max(0, h)),
       pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
 
 Loaded<Image> decodeImage(const std::vector<uint8_t>& bytes, const std::string& source) {
@@ -104,7 +109,8 @@ Loaded<Image> loadImageFile(const std::string& path) {
         missing.error = fmt::format("Cannot open image file '{}'", path);
         return missing;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     return decodeImage(bytes, path);
 }
 

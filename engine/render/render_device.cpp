@@ -77,9 +77,9 @@ std::unique_ptr<RenderDevice> RenderDevice::openWindow(const WindowSettings& set
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    device->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, std::max(1, settings.width),
-                                       std::max(1, settings.height), flags);
+    device->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!device->window_) {
         Log::error("Cannot create window '{}': {}", settings.title, SDL_GetError());
         return nullptr;
@@ -231,7 +231,9 @@ void RenderDevice::ensureFrameTargets() {
     }
 }
 
-SDL_Texture* RenderDevice::sceneTarget() const { return scaled_ ? scaled_ : frame_; }
+SDL_Texture* RenderDevice::sceneTarget() const {
+    return scaled_ ? scaled_ : frame_;
+}
 
 void RenderDevice::beginFrame() {
     ensureFrameTargets();
@@ -239,9 +241,9 @@ void RenderDevice::beginFrame() {
 }
 
 void RenderDevice::bindSceneTarget() {
-    bindRawTarget(sceneTarget(), scaled_ ? scaledSize_
-                                         : PixelSize{std::max(1, screen_.width),
-                                                     std::max(1, screen_.height)});
+    bindRawTarget(
+        sceneTarget(),
+        scaled_ ? scaledSize_ : PixelSize{std::max(1, screen_.width), std::max(1, screen_.height)});
 }
 
 void RenderDevice::bindRawTarget(SDL_Texture* target, PixelSize size) {
@@ -348,7 +350,8 @@ bool RenderDevice::saveScreenshot(const std::string& path) {
     std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
         out.flush();
         if (!out) {
             Log::error("Cannot write screenshot '{}'", path);

@@ -139,8 +139,8 @@ private:
     PixelSize screen_;
     PixelSize bound_;
     float renderScale_ = 1.0f;
-    SDL_Texture* frame_ = nullptr;    // windowed: the completed frame; headless uses the surface
-    SDL_Texture* scaled_ = nullptr;   // the scene target when the render scale is not 1
+    SDL_Texture* frame_ = nullptr;   // windowed: the completed frame; headless uses the surface
+    SDL_Texture* scaled_ = nullptr;  // the scene target when the render scale is not 1
     PixelSize scaledSize_;
     struct Scratch {
         SDL_Texture* texture = nullptr;

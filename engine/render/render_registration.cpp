@@ -37,7 +37,6 @@ struct EnumNames<LightType> {
 
 namespace {
 
-
 constexpr const char* kSheetSuffix = "#sheet";
 
 std::string relativePath(const AssetCache& cache, const std::filesystem::path& file) {
@@ -123,11 +122,11 @@ void registerRenderAssetLoaders(AssetCache& assets) {
             }
             return std::make_shared<SpriteSheet>(std::move(*sheet.value));
         });
-    assets.registerLoader<Texture>(
-        [cache](const std::filesystem::path& file, std::string& error) -> AssetPtr {
-            auto sheet = cache->load<SpriteSheet>(relativePath(*cache, file) + kSheetSuffix, &error);
-            return sheet ? sheet->texture : nullptr;
-        });
+    assets.registerLoader<Texture>([cache](const std::filesystem::path& file,
+                                           std::string& error) -> AssetPtr {
+        auto sheet = cache->load<SpriteSheet>(relativePath(*cache, file) + kSheetSuffix, &error);
+        return sheet ? sheet->texture : nullptr;
+    });
     assets.registerLoader<Sprite>(
         [cache](const std::filesystem::path& file, std::string& error) -> AssetPtr {
             std::string rel = relativePath(*cache, file);
@@ -146,41 +145,41 @@ void registerRenderAssetLoaders(AssetCache& assets) {
             error = "sprite '" + name + "' is not in '" + sheetPath + "'";
             return nullptr;
         });
-    assets.registerLoader<Material>(
-        [](const std::filesystem::path& file, std::string& error) -> AssetPtr {
-            std::ifstream in(file);
-            if (!in) {
-                error = "cannot open material '" + file.string() + "'";
+    assets.registerLoader<Material>([](const std::filesystem::path& file,
+                                       std::string& error) -> AssetPtr {
+        std::ifstream in(file);
+        if (!in) {
+            error = "cannot open material '" + file.string() + "'";
+            return nullptr;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        nlohmann::json doc;
+        try {
+            doc = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& e) {
+            error =
+                "material '" + file.string() + "': invalid JSON at byte " + std::to_string(e.byte);
+            return nullptr;
+        }
+        auto material = Material::create(file.stem().string());
+        FieldReader reader(file.string(), nullptr, nullptr);
+        if (doc.contains("color")) {
+            std::string err = FieldCodec<Color>::read(material->color, doc["color"], reader);
+            if (!err.empty()) {
+                error = "material '" + file.string() + "', color: " + err;
                 return nullptr;
             }
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            nlohmann::json doc;
-            try {
-                doc = nlohmann::json::parse(text);
-            } catch (const nlohmann::json::parse_error& e) {
-                error = "material '" + file.string() + "': invalid JSON at byte " +
-                        std::to_string(e.byte);
+        }
+        if (doc.contains("mainTextureOffset")) {
+            std::string err = FieldCodec<Vec2>::read(material->mainTextureOffset,
+                                                     doc["mainTextureOffset"], reader);
+            if (!err.empty()) {
+                error = "material '" + file.string() + "', mainTextureOffset: " + err;
                 return nullptr;
             }
-            auto material = Material::create(file.stem().string());
-            FieldReader reader(file.string(), nullptr, nullptr);
-            if (doc.contains("color")) {
-                std::string err = FieldCodec<Color>::read(material->color, doc["color"], reader);
-                if (!err.empty()) {
-                    error = "material '" + file.string() + "', color: " + err;
-                    return nullptr;
-                }
-            }
-            if (doc.contains("mainTextureOffset")) {
-                std::string err = FieldCodec<Vec2>::read(material->mainTextureOffset,
-                                                         doc["mainTextureOffset"], reader);
-                if (!err.empty()) {
-                    error = "material '" + file.string() + "', mainTextureOffset: " + err;
-                    return nullptr;
-                }
-            }
-            return material;
-        });
+        }
+        return material;
+    });
 }
 
 }  // namespace engine

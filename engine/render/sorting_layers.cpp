@@ -9,21 +9,20 @@ namespace engine {
 
 SortingLayers::SortingLayers() : layers_{{"Default", 0}} {}
 
-Loaded<SortingLayers> SortingLayers::fromJson(const std::string& text,
-                                                  const std::string& file) {
+Loaded<SortingLayers> SortingLayers::fromJson(const std::string& text, const std::string& file) {
     using nlohmann::json;
     Loaded<SortingLayers> result;
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        result.error = fmt::format("Sorting layers '{}': invalid JSON at byte {}: {}", file, e.byte,
-                                   e.what());
+        result.error =
+            fmt::format("Sorting layers '{}': invalid JSON at byte {}: {}", file, e.byte, e.what());
         return result;
     }
     if (!doc.is_object() || !doc.contains("sortingLayers") || !doc["sortingLayers"].is_array()) {
-        result.error =
-            fmt::format("Sorting layers '{}': expected an object with a \"sortingLayers\" array", file);
+        result.error = fmt::format(
+            "Sorting layers '{}': expected an object with a \"sortingLayers\" array", file);
         return result;
     }
     SortingLayers layers;
@@ -42,8 +41,9 @@ Loaded<SortingLayers> SortingLayers::fromJson(const std::string& text,
             layer.name = entry["name"].get<std::string>();
             layer.id = entry["id"].get<int>();
         } else {
-            result.error = fmt::format(
-                "Sorting layers '{}': entry {} must be a name or {{\"name\", \"id\"}}", file, index);
+            result.error =
+                fmt::format("Sorting layers '{}': entry {} must be a name or {{\"name\", \"id\"}}",
+                            file, index);
             return result;
         }
         if (!names.insert(layer.name).second || !ids.insert(layer.id).second) {
@@ -60,7 +60,8 @@ Loaded<SortingLayers> SortingLayers::fromJson(const std::string& text,
     }
     if (!names.count("Default")) {
         if (ids.count(0)) {
-            result.error = fmt::format("Sorting layers '{}': id 0 is reserved for \"Default\"", file);
+            result.error =
+                fmt::format("Sorting layers '{}': id 0 is reserved for \"Default\"", file);
             return result;
         }
         layers.layers_.insert(layers.layers_.begin(), SortingLayer{"Default", 0});

@@ -18,9 +18,10 @@ std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Rect re
                         std::isfinite(rect.width) && std::isfinite(rect.height);
     if (!finite || rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
         rect.x + rect.width > w + 0.001f || rect.y + rect.height > h + 0.001f) {
-        Log::error("Sprite '{}': rectangle ({}, {}, {}, {}) lies outside its texture '{}' of {} x {}",
-                   name, rect.x, rect.y, rect.width, rect.height, texture->name(), texture->width(),
-                   texture->height());
+        Log::error(
+            "Sprite '{}': rectangle ({}, {}, {}, {}) lies outside its texture '{}' of {} x {}",
+            name, rect.x, rect.y, rect.width, rect.height, texture->name(), texture->width(),
+            texture->height());
         return nullptr;
     }
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) {

@@ -25,8 +25,8 @@ public:
     /// A sprite over `rect` (texture pixels from the lower-left corner). A rectangle outside the
     /// texture, or no texture, is an error naming the sprite and gives nullptr.
     static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Rect rect,
-                                          Vec2 pivot = pivots::center,
-                                          float pixelsPerUnit = 100.0f, std::string name = {});
+                                          Vec2 pivot = pivots::center, float pixelsPerUnit = 100.0f,
+                                          std::string name = {});
     /// A sprite over the whole texture.
     static std::shared_ptr<Sprite> wholeTexture(std::shared_ptr<Texture> texture,
                                                 Vec2 pivot = pivots::center,

@@ -27,26 +27,27 @@ std::shared_ptr<Sprite> SpriteSheet::find(const std::string& name) const {
 }
 
 Loaded<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
-                                         const std::string& file) {
+                                     const std::string& file) {
     Loaded<SpriteSheet> result;
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
-        result.error = fmt::format("Sprite sheet '{}': invalid JSON at byte {}: {}", file, e.byte,
-                                   e.what());
+        result.error =
+            fmt::format("Sprite sheet '{}': invalid JSON at byte {}: {}", file, e.byte, e.what());
         return result;
     }
     if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
-        result.error = fmt::format("Sprite sheet '{}': expected an object with a \"sprites\" array",
-                                   file);
+        result.error =
+            fmt::format("Sprite sheet '{}': expected an object with a \"sprites\" array", file);
         return result;
     }
     float ppu = 100.0f;
     Vec2 pivot = pivots::center;
     if (doc.contains("pixelsPerUnit")) {
         if (!doc["pixelsPerUnit"].is_number()) {
-            result.error = fmt::format("Sprite sheet '{}': \"pixelsPerUnit\" is not a number", file);
+            result.error =
+                fmt::format("Sprite sheet '{}': \"pixelsPerUnit\" is not a number", file);
             return result;
         }
         ppu = doc["pixelsPerUnit"].get<float>();

@@ -24,7 +24,7 @@ struct SpriteSheet : Asset {
 /// "pixelsPerUnit" and "pivot" at the top are defaults for every sprite. `file` names the text in
 /// errors. A malformed text gives an error result; a bad sprite entry is logged and skipped.
 Loaded<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
-                                         const std::string& file);
+                                     const std::string& file);
 
 /// Loads `path` (a PNG) and slices it by the JSON file of the same name beside it; without one
 /// the whole image is one sprite named after the file, pivot at the centre, 100 pixels per unit.

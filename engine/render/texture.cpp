@@ -30,7 +30,9 @@ Color32 Texture::pixel32(int x, int y) const {
     return image_.at(x, image_.height - 1 - y);
 }
 
-Color Texture::pixel(int x, int y) const { return toColor(pixel32(x, y)); }
+Color Texture::pixel(int x, int y) const {
+    return toColor(pixel32(x, y));
+}
 
 void Texture::setPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
@@ -85,8 +87,8 @@ std::shared_ptr<Texture> placeholderTexture() {
         Image image(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                image.at(x, y) = ((x / 8 + y / 8) % 2 == 0) ? Color32{255, 0, 255, 255}
-                                                             : Color32{0, 0, 0, 255};
+                image.at(x, y) =
+                    ((x / 8 + y / 8) % 2 == 0) ? Color32{255, 0, 255, 255} : Color32{0, 0, 0, 255};
         return Texture::fromImage(std::move(image), "missing image");
     }();
     return placeholder;

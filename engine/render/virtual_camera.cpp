@@ -44,7 +44,9 @@ void VirtualCamera::updatePosition(PixelSize screen) {
     transform().setPosition(virtualCameraPosition(state(), screen));
 }
 
-void VirtualCamera::onEnable() { enabledSerial_ = nextEnabledSerial(); }
+void VirtualCamera::onEnable() {
+    enabledSerial_ = nextEnabledSerial();
+}
 
 void VirtualCamera::placeAt(Vec3 position) {
     transform().setPosition(position);

@@ -3,7 +3,7 @@
 
 namespace game {
 
-const char* const DemoInputControls::kJson = R"json({
+const char* const DemoInputControlsText::kJson = R"json({
     "name": "DemoInputControls",
     "maps": [
         {

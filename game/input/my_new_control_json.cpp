@@ -3,7 +3,7 @@
 
 namespace game {
 
-const char* const MyNewControl::kJson = R"json({
+const char* const MyNewControlText::kJson = R"json({
     "name": "MyNewControl",
     "maps": [
         {

@@ -3,7 +3,7 @@
 
 namespace game {
 
-const char* const NewControls::kJson = R"json({
+const char* const NewControlsText::kJson = R"json({
     "name": "New Controls",
     "maps": [
         {

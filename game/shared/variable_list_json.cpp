@@ -1,10 +1,9 @@
 #include "game/shared/variable_list_json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -17,13 +16,27 @@ void appendJsonString(std::string& out, std::string_view s) {
     for (char ch : s) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -75,7 +88,8 @@ StoredVariables variableListFromJson(std::string_view text) {
     }
     StoredVariables result;
     if (doc.is_null()) return result;
-    if (!doc.is_object()) return unreadable(fmt::format("expected an object, found {}", doc.type_name()));
+    if (!doc.is_object())
+        return unreadable(fmt::format("expected an object, found {}", doc.type_name()));
     auto it = doc.find("variables");
     if (it == doc.end() || it->is_null()) return result;
     if (!it->is_array())
@@ -84,16 +98,20 @@ StoredVariables variableListFromJson(std::string_view text) {
     for (size_t i = 0; i < it->size(); ++i) {
         const json& item = (*it)[i];
         if (!item.is_object())
-            return unreadable(fmt::format("variables[{}] is {}, not an object", i, item.type_name()));
+            return unreadable(
+                fmt::format("variables[{}] is {}, not an object", i, item.type_name()));
         auto name = item.find("variableName");
         auto def = item.find("defaultValue");
         auto cur = item.find("currentValue");
         if (name == item.end() || !name->is_string())
-            return unreadable(fmt::format("variables[{}].variableName is missing or not a string", i));
+            return unreadable(
+                fmt::format("variables[{}].variableName is missing or not a string", i));
         if (def == item.end() || !def->is_boolean())
-            return unreadable(fmt::format("variables[{}].defaultValue is missing or not a bool", i));
+            return unreadable(
+                fmt::format("variables[{}].defaultValue is missing or not a bool", i));
         if (cur == item.end() || !cur->is_boolean())
-            return unreadable(fmt::format("variables[{}].currentValue is missing or not a bool", i));
+            return unreadable(
+                fmt::format("variables[{}].currentValue is missing or not a bool", i));
         auto flag = std::make_shared<GlobalVariable>(name->get<std::string>(), def->get<bool>());
         flag->currentValue = cur->get<bool>();
         result.list.variables.push_back(std::move(flag));

@@ -8,8 +8,9 @@ namespace game {
 void GlobalVarChange::ChangeToggle(const std::string& varName) {
     const char* missing = !Chek ? "Chek (the toggle)" : !Triger ? "Triger (the trigger)" : nullptr;
     if (missing) {
-        engine::Log::warning("GlobalVarChange.ChangeToggle on '{}': {} is not set, '{}' is not changed",
-                             gameObject().name(), missing, varName);
+        engine::Log::warning(
+            "GlobalVarChange.ChangeToggle on '{}': {} is not set, '{}' is not changed",
+            gameObject().name(), missing, varName);
         return;
     }
     if (Chek->isOn())

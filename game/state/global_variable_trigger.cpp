@@ -11,9 +11,10 @@ void GlobalVariableTrigger::onEnable() {
     // The listener holds a handle: an announcement that started before this trigger was
     // destroyed never reaches freed memory.
     engine::Ref<GlobalVariableTrigger> self(this);
-    listener_ = GlobalVariablesManager::OnVariableChanged.addListener([self](const std::string& name) {
-        if (GlobalVariableTrigger* t = self.get()) t->UpdateState(name);
-    });
+    listener_ =
+        GlobalVariablesManager::OnVariableChanged.addListener([self](const std::string& name) {
+            if (GlobalVariableTrigger* t = self.get()) t->UpdateState(name);
+        });
     RecalculateState();
 }
 
@@ -23,7 +24,8 @@ void GlobalVariableTrigger::onDisable() {
 }
 
 void GlobalVariableTrigger::UpdateState(const std::string& changedVariableName) {
-    if (std::find(variableNames.begin(), variableNames.end(), changedVariableName) != variableNames.end())
+    if (std::find(variableNames.begin(), variableNames.end(), changedVariableName) !=
+        variableNames.end())
         RecalculateState();
 }
 
@@ -48,18 +50,24 @@ void GlobalVariableTrigger::RecalculateState() {
     activateOnFalse.invoke();
 }
 
-void GlobalVariableTrigger::setInStore(const char* operation, const std::string& varName, bool value) {
+void GlobalVariableTrigger::setInStore(const char* operation, const std::string& varName,
+                                       bool value) {
     GlobalVariablesManager* store = GlobalVariablesManager::Instance.get();
     if (!store) {
-        engine::Log::warning("GlobalVariableTrigger.{} on '{}': no live GlobalVariablesManager, '{}' is not set",
-                             operation, gameObject().name(), varName);
+        engine::Log::warning(
+            "GlobalVariableTrigger.{} on '{}': no live GlobalVariablesManager, '{}' is not set",
+            operation, gameObject().name(), varName);
         return;
     }
     store->SetVariable(varName, value);
 }
 
-void GlobalVariableTrigger::VarOn(const std::string& varName) { setInStore("VarOn", varName, true); }
+void GlobalVariableTrigger::VarOn(const std::string& varName) {
+    setInStore("VarOn", varName, true);
+}
 
-void GlobalVariableTrigger::VarOff(const std::string& varName) { setInStore("VarOff", varName, false); }
+void GlobalVariableTrigger::VarOff(const std::string& varName) {
+    setInStore("VarOff", varName, false);
+}
 
 }  // namespace game

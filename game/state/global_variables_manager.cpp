@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "dialogue/runtime.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/services.h"
@@ -17,7 +18,8 @@ engine::Event<const std::string&> GlobalVariablesManager::OnVariableChanged;
 namespace {
 // Listeners are process-wide; a test case must not inherit the last one's.
 const bool kResetRegistered = [] {
-    engine::ProcessReset::add([] { GlobalVariablesManager::OnVariableChanged.removeAllListeners(); });
+    engine::ProcessReset::add(
+        [] { GlobalVariablesManager::OnVariableChanged.removeAllListeners(); });
     return true;
 }();
 }  // namespace
@@ -66,12 +68,15 @@ void GlobalVariablesManager::CreateVariable(const std::string& name, bool defaul
     SaveAllVariables();
 }
 
-std::vector<GlobalVariablePtr> GlobalVariablesManager::GetAllVariables() { return variables; }
+std::vector<GlobalVariablePtr> GlobalVariablesManager::GetAllVariables() {
+    return variables;
+}
 
 void GlobalVariablesManager::SaveAllVariables() {
     if (SaveKey.empty()) {
-        engine::Log::error("GlobalVariablesManager on '{}' has no SaveKey; the flags are not stored",
-                           gameObject().name());
+        engine::Log::error(
+            "GlobalVariablesManager on '{}' has no SaveKey; the flags are not stored",
+            gameObject().name());
         return;
     }
     engine::SettingsStore* store = settings("save");
@@ -140,7 +145,8 @@ void GlobalVariablesManager::load() {
             for (auto& v : live) known.insert(v->variableName);
             for (auto& authored : variables) {
                 if (!authored || known.count(authored->variableName)) continue;
-                live.push_back(std::make_shared<GlobalVariable>(authored->variableName, authored->defaultValue));
+                live.push_back(std::make_shared<GlobalVariable>(authored->variableName,
+                                                                authored->defaultValue));
                 known.insert(live.back()->variableName);
             }
             variables = std::move(live);
@@ -165,6 +171,29 @@ void GlobalVariablesManager::onEnable() {
     registerDialogueFunctions();
 }
 
-void GlobalVariablesManager::registerDialogueFunctions() {}
+void GlobalVariablesManager::registerDialogueFunctions() {
+    auto* runtime = services().get<dialogue::Runtime>();
+    if (!runtime) {
+        engine::Log::error(
+            "GlobalVariablesManager on '{}': no dialogue runtime, \"GlobalVarCondition\" and "
+            "\"ChangeGlobalVar\" are not registered",
+            gameObject().name());
+        return;
+    }
+    // The dialogue layer outlives scenes: a call after this store is destroyed must not reach
+    // it. The owner makes the layer answer false (or do nothing) with a warning.
+    engine::Ref<GlobalVariablesManager> self(this);
+    dialogue::Owner owner(*this);
+    runtime->registerFunction("GlobalVarCondition", owner,
+                              [self](const std::string& varName) -> bool {
+                                  GlobalVariablesManager* store = self.get();
+                                  return store && store->GlobalVarCondition(varName);
+                              });
+    runtime->registerFunction("ChangeGlobalVar", owner,
+                              [self](const std::string& varName, bool var) {
+                                  if (GlobalVariablesManager* store = self.get())
+                                      store->ChangeGlobalVar(varName, var);
+                              });
+}
 
 }  // namespace game

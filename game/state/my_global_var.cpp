@@ -10,12 +10,15 @@ namespace game {
 engine::SettingsStore* MyGlobalVar::settings(const char* operation) {
     auto* store = services().get<engine::SettingsStore>();
     if (!store)
-        engine::Log::error("MyGlobalVar.{} on '{}': no settings store, object states are not read or written",
-                           operation, gameObject().name());
+        engine::Log::error(
+            "MyGlobalVar.{} on '{}': no settings store, object states are not read or written",
+            operation, gameObject().name());
     return store;
 }
 
-void MyGlobalVar::onCreate() { ReloadStates(); }
+void MyGlobalVar::onCreate() {
+    ReloadStates();
+}
 
 void MyGlobalVar::ReloadStates() {
     engine::SettingsStore* store = settings("ReloadStates");
@@ -26,9 +29,13 @@ void MyGlobalVar::ReloadStates() {
         if (engine::SceneObject* o = ref.get()) o->setActive(store->getInt(o->name(), 0) == 1);
 }
 
-void MyGlobalVar::EnableObject(const std::string& varName) { UpdateObjectState(varName, true); }
+void MyGlobalVar::EnableObject(const std::string& varName) {
+    UpdateObjectState(varName, true);
+}
 
-void MyGlobalVar::DisableObject(const std::string& varName) { UpdateObjectState(varName, false); }
+void MyGlobalVar::DisableObject(const std::string& varName) {
+    UpdateObjectState(varName, false);
+}
 
 void MyGlobalVar::UpdateObjectState(const std::string& varName, bool isActive) {
     engine::SettingsStore* store = settings("UpdateObjectState");
@@ -56,8 +63,12 @@ void MyGlobalVar::setAll(const char* operation, bool isActive) {
     store->save();
 }
 
-void MyGlobalVar::ResetAllStates() { setAll("ResetAllStates", false); }
+void MyGlobalVar::ResetAllStates() {
+    setAll("ResetAllStates", false);
+}
 
-void MyGlobalVar::EnableAllObjects() { setAll("EnableAllObjects", true); }
+void MyGlobalVar::EnableAllObjects() {
+    setAll("EnableAllObjects", true);
+}
 
 }  // namespace game

@@ -21,7 +21,9 @@ void registerStateTypes(engine::ComponentRegistry& registry);
 class MyGlobalVar : public engine::Component {
 public:
     /// The watched objects (empty slots are allowed and skipped).
-    const std::vector<engine::Ref<engine::SceneObject>>& objectsToWatch() const { return m_objectsToWatch; }
+    const std::vector<engine::Ref<engine::SceneObject>>& objectsToWatch() const {
+        return m_objectsToWatch;
+    }
     /// Replaces the watched objects.
     void setObjectsToWatch(std::vector<engine::Ref<engine::SceneObject>> objects) {
         m_objectsToWatch = std::move(objects);

@@ -3,10 +3,14 @@
 #include "engine/core/component_registry.h"
 #include "engine/scene/field_codecs.h"
 #include "game/shared/global_variable.h"
+#include "game/state/entry_active_map.h"
 #include "game/state/global_var_change.h"
 #include "game/state/global_variable_trigger.h"
 #include "game/state/global_variables_manager.h"
 #include "game/state/my_global_var.h"
+#include "game/state/quest_next_entry.h"
+#include "game/state/selectable_enemy.h"
+#include "game/state/send_sequencer_message.h"
 #include "game/state/variable_events.h"
 
 namespace game {
@@ -55,6 +59,20 @@ void registerStateTypes(engine::ComponentRegistry& registry) {
         .method("UpdateObjectState", &MyGlobalVar::UpdateObjectState)
         .method("ResetAllStates", &MyGlobalVar::ResetAllStates)
         .method("EnableAllObjects", &MyGlobalVar::EnableAllObjects);
+
+    registry.add<QuestNextEntry>("QuestNextEntry")
+        .method("QuestSleepUpdate", &QuestNextEntry::QuestSleepUpdate)
+        .method("NextDay", &QuestNextEntry::NextDay);
+
+    registry.add<EntryActiveMap>("EntryActiveMap")
+        .field("EntryTemplates", &EntryActiveMap::EntryTemplates)
+        .method("Strating", &EntryActiveMap::Strating)
+        .method("AddEntry", &EntryActiveMap::AddEntry);
+
+    registry.add<SelectableEnemy>("SelectableEnemy");
+
+    registry.add<SendSequencerMessage>("SendSequencerMessage")
+        .method("SendToSequencer", &SendSequencerMessage::SendToSequencer);
 }
 
 }  // namespace game

@@ -18,7 +18,9 @@ using engine::LogLevel;
 // A PCM WAV file in memory: 16-bit little-endian samples, interleaved.
 std::vector<uint8_t> wavBytes(int channels, int rate, const std::vector<int16_t>& samples) {
     std::vector<uint8_t> b;
-    auto text = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto text = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(t[i]));
+    };
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
     };
@@ -79,16 +81,13 @@ TEST(AudioClip, BadShapesAreRefusedWithTheClipName) {
         size_t samples;
     };
     const Case cases[] = {
-        {"no channels", 0, 48000, 4},
-        {"rate too low", 1, 10, 4},
-        {"rate too high", 1, 1000000, 4},
-        {"no samples", 1, 48000, 0},
-        {"torn frame", 2, 48000, 3},
+        {"no channels", 0, 48000, 4}, {"rate too low", 1, 10, 4},  {"rate too high", 1, 1000000, 4},
+        {"no samples", 1, 48000, 0},  {"torn frame", 2, 48000, 3},
     };
     for (const Case& c : cases) {
         LogCapture log;
-        EXPECT_FALSE(AudioClip::fromSamples(c.name, c.channels, c.rate,
-                                            std::vector<float>(c.samples, 0.1f)))
+        EXPECT_FALSE(
+            AudioClip::fromSamples(c.name, c.channels, c.rate, std::vector<float>(c.samples, 0.1f)))
             << c.name;
         EXPECT_EQ(log.count(LogLevel::Error, c.name), 1) << c.name;
     }
@@ -109,9 +108,9 @@ TEST(AudioClip, GeneratedTonesHaveTheirShapeLengthAndAmplitude) {
         float value;
     };
     const Case cases[] = {
-        {engine::Waveform::Sine, 1, 0.5f},     {engine::Waveform::Sine, 3, -0.5f},
-        {engine::Waveform::Square, 1, 0.5f},   {engine::Waveform::Square, 2, -0.5f},
-        {engine::Waveform::Triangle, 2, 0.5f}, {engine::Waveform::Triangle, 0, -0.5f},
+        {engine::Waveform::Sine, 1, 0.5f},      {engine::Waveform::Sine, 3, -0.5f},
+        {engine::Waveform::Square, 1, 0.5f},    {engine::Waveform::Square, 2, -0.5f},
+        {engine::Waveform::Triangle, 2, 0.5f},  {engine::Waveform::Triangle, 0, -0.5f},
         {engine::Waveform::Sawtooth, 0, -0.5f}, {engine::Waveform::Sawtooth, 2, 0.0f},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,7 @@
 #include "engine/audio/audio_device.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 

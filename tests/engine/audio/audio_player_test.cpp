@@ -168,8 +168,9 @@ TEST(NullAudioDevice, PacedByTheUnscaledClockWhateverTheSplit) {
         player.setLoop(true);
         player.play();
         std::vector<float> heard;
-        device.setListener(
-            [&](std::span<const float> block) { heard.insert(heard.end(), block.begin(), block.end()); });
+        device.setListener([&](std::span<const float> block) {
+            heard.insert(heard.end(), block.begin(), block.end());
+        });
         for (double s : steps) device.advance(s);
         return std::make_pair(device.framesMixed(), heard);
     };

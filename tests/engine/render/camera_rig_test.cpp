@@ -27,7 +27,9 @@ TEST(ChooseLiveCamera, Table) {
         {"none at all", {}, -1},
         {"none live", {{false, 10, 1}, {false, 20, 2}}, -1},
         {"highest priority wins", {{true, 10, 3}, {true, 12, 1}, {true, 11, 2}}, 1},
-        {"a tie goes to the most recently enabled", {{true, 10, 5}, {true, 10, 9}, {true, 10, 7}}, 1},
+        {"a tie goes to the most recently enabled",
+         {{true, 10, 5}, {true, 10, 9}, {true, 10, 7}},
+         1},
         {"a disabled camera is passed over however high", {{true, 10, 1}, {false, 99, 2}}, 0},
         {"priority beats recency", {{true, 11, 1}, {true, 10, 50}}, 0},
         {"negative priorities still count", {{true, -5, 1}, {true, -2, 2}}, 1},
@@ -77,7 +79,7 @@ TEST(ConfinerShape, PolygonKeepsAllFourViewCornersInside) {
         Vec2 desired;
     };
     const Case cases[] = {
-        {"centre", {0, 0}}, {"far right", {30, 0}}, {"far up-left", {-8, 9}},
+        {"centre", {0, 0}},         {"far right", {30, 0}}, {"far up-left", {-8, 9}},
         {"just inside", {6, 0.5f}}, {"below", {0, -40}},
     };
     for (const auto& c : cases) {
@@ -143,18 +145,37 @@ TEST_F(RigTest, BrainShowsTheChosenCameraAndFollowsChanges) {
     };
     const Step steps[] = {
         {"highest priority is shown", [] {}, mouse},
-        {"disabling the live one falls back to the next", [&] { mouse->setEnabled(false); }, location},
-        {"deactivating its object does too", [&] { location->gameObject().setActive(false); }, room},
-        {"a raised priority takes over", [&] { room->priority = 9; location->gameObject().setActive(true); }, location},
-        {"a tie goes to the one enabled last", [&] { room->priority = 11; room->setEnabled(false); room->setEnabled(true); }, room},
-        {"re-enabling the other wins the tie back", [&] { location->setEnabled(false); location->setEnabled(true); }, location},
+        {"disabling the live one falls back to the next", [&] { mouse->setEnabled(false); },
+         location},
+        {"deactivating its object does too", [&] { location->gameObject().setActive(false); },
+         room},
+        {"a raised priority takes over",
+         [&] {
+             room->priority = 9;
+             location->gameObject().setActive(true);
+         },
+         location},
+        {"a tie goes to the one enabled last",
+         [&] {
+             room->priority = 11;
+             room->setEnabled(false);
+             room->setEnabled(true);
+         },
+         room},
+        {"re-enabling the other wins the tie back",
+         [&] {
+             location->setEnabled(false);
+             location->setEnabled(true);
+         },
+         location},
         {"a higher one enabled again outranks both", [&] { mouse->setEnabled(true); }, mouse},
     };
     for (const auto& s : steps) {
         s.act();
         world.frames(1);
         ASSERT_EQ(brain->liveCamera(), s.expected) << s.behaviour;
-        EXPECT_EQ(camera->transform().position(), s.expected->transform().position()) << s.behaviour;
+        EXPECT_EQ(camera->transform().position(), s.expected->transform().position())
+            << s.behaviour;
         EXPECT_EQ(camera->orthographicSize, s.expected->orthographicSize) << s.behaviour;
     }
     world.frames(1);

@@ -1,9 +1,9 @@
 // Camera conversions between world, viewport and screen points.
+#include "engine/render/camera_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/render/camera_view.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,9 @@ void expectNear(Vec3 a, Vec3 b, float tolerance, const std::string& what) {
     EXPECT_NEAR(a.z, b.z, tolerance) << what;
 }
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 TEST(CameraView, KnownPointsOnAWideScreen) {
     CameraView camera;
@@ -27,8 +29,8 @@ TEST(CameraView, KnownPointsOnAWideScreen) {
     expectNear(camera.worldToViewportPoint({2, 6, 0}, screen), {0.5f, 1, 10}, 1e-5f, "top");
     expectNear(camera.worldToViewportPoint({2 + 5 * 16.0f / 9.0f, 1, 0}, screen), {1, 0.5f, 10},
                1e-5f, "right");
-    expectNear(camera.screenToWorldPoint({0, 0, 10.3f}, screen),
-               {2 - 5 * 16.0f / 9.0f, -4, 0.3f}, 1e-4f, "lower-left corner");
+    expectNear(camera.screenToWorldPoint({0, 0, 10.3f}, screen), {2 - 5 * 16.0f / 9.0f, -4, 0.3f},
+               1e-4f, "lower-left corner");
     Rect view = camera.worldRect(screen);
     EXPECT_NEAR(view.height, 10, 1e-5f);
     EXPECT_NEAR(view.width, 10 * 16.0f / 9.0f, 1e-4f);
@@ -66,7 +68,8 @@ TEST(CameraView, RoundTripsAtSeveralSizesAndAspects) {
             if (c.size == 0) continue;
             expectNear(camera.screenToWorldPoint(s, c.screen), p, tolerance, what + " screen");
             expectNear(camera.viewportToWorldPoint(v, c.screen), p, tolerance, what + " viewport");
-            expectNear(camera.screenToViewportPoint(s, c.screen), v, 1e-3f, what + " screen->viewport");
+            expectNear(camera.screenToViewportPoint(s, c.screen), v, 1e-3f,
+                       what + " screen->viewport");
         }
         // Screen to world and back, from pixel points.
         for (Vec3 s : {Vec3{0, 0, 10}, Vec3{17, 33, 1}, Vec3{-5, 2000, 0.3f}}) {
@@ -80,7 +83,8 @@ TEST(CameraView, RoundTripsAtSeveralSizesAndAspects) {
 
 TEST(CameraView, ZeroSizedScreenNeverGivesNaN) {
     CameraView camera;
-    for (PixelSize screen : {PixelSize{0, 0}, PixelSize{0, 720}, PixelSize{1280, 0}, PixelSize{-5, -5}}) {
+    for (PixelSize screen :
+         {PixelSize{0, 0}, PixelSize{0, 720}, PixelSize{1280, 0}, PixelSize{-5, -5}}) {
         EXPECT_TRUE(std::isfinite(camera.aspect(screen)));
         EXPECT_TRUE(finite(camera.screenToWorldPoint({640, 360, 10}, screen)));
         EXPECT_TRUE(finite(camera.worldToScreenPoint({3, 4, 0}, screen)));

@@ -98,25 +98,75 @@ TEST_F(CaptureTest, ColourFlipAlphaAndOffsetTable) {
         std::vector<std::pair<std::pair<int, int>, Color32>> probes;
     };
     const Case cases[] = {
-        {"colour tints the texture", white.get(), {1, 0.5f, 0.25f, 1}, false, false, {},
+        {"colour tints the texture",
+         white.get(),
+         {1, 0.5f, 0.25f, 1},
+         false,
+         false,
+         {},
          {{{42, 32}, {255, 128, 64, 255}}}},
-        {"half alpha blends over the background", white.get(), {1, 1, 1, 0.5f}, false, false, {},
+        {"half alpha blends over the background",
+         white.get(),
+         {1, 1, 1, 0.5f},
+         false,
+         false,
+         {},
          {{{42, 32}, {128, 128, 255, 255}}}},
-        {"alpha above one draws opaque", white.get(), {1, 1, 1, 2.5f}, false, false, {},
+        {"alpha above one draws opaque",
+         white.get(),
+         {1, 1, 1, 2.5f},
+         false,
+         false,
+         {},
          {{{42, 32}, kWhite}}},
-        {"negative alpha draws nothing", white.get(), {1, 1, 1, -1}, false, false, {},
+        {"negative alpha draws nothing",
+         white.get(),
+         {1, 1, 1, -1},
+         false,
+         false,
+         {},
          {{{42, 32}, kBlue}}},
-        {"unflipped halves", redGreen.get(), {1, 1, 1, 1}, false, false, {},
+        {"unflipped halves",
+         redGreen.get(),
+         {1, 1, 1, 1},
+         false,
+         false,
+         {},
          {{{41, 32}, kRed}, {{48, 32}, kGreen}}},
-        {"flip x mirrors about the pivot", redGreen.get(), {1, 1, 1, 1}, true, false, {},
+        {"flip x mirrors about the pivot",
+         redGreen.get(),
+         {1, 1, 1, 1},
+         true,
+         false,
+         {},
          {{{31, 32}, kGreen}, {{38, 32}, kRed}, {{42, 32}, kBlue}}},
-        {"flip y mirrors about the pivot", redGreenRows.get(), {1, 1, 1, 1}, false, true, {},
+        {"flip y mirrors about the pivot",
+         redGreenRows.get(),
+         {1, 1, 1, 1},
+         false,
+         true,
+         {},
          {{{42, 21}, kGreen}, {{42, 28}, kRed}, {{42, 32}, kBlue}}},
-        {"half a texture of offset swaps the halves", redGreen.get(), {1, 1, 1, 1}, false, false,
-         {0.5f, 0}, {{{41, 32}, kGreen}, {{48, 32}, kRed}}},
-        {"offsets wrap: 1.2 shows like 0.2", redGreen.get(), {1, 1, 1, 1}, false, false,
-         {1.2f, 0}, {{{40, 32}, kRed}, {{42, 32}, kRed}, {{43, 32}, kGreen}, {{48, 32}, kRed}}},
-        {"negative offsets wrap too", redGreen.get(), {1, 1, 1, 1}, false, false, {-0.2f, 0},
+        {"half a texture of offset swaps the halves",
+         redGreen.get(),
+         {1, 1, 1, 1},
+         false,
+         false,
+         {0.5f, 0},
+         {{{41, 32}, kGreen}, {{48, 32}, kRed}}},
+        {"offsets wrap: 1.2 shows like 0.2",
+         redGreen.get(),
+         {1, 1, 1, 1},
+         false,
+         false,
+         {1.2f, 0},
+         {{{40, 32}, kRed}, {{42, 32}, kRed}, {{43, 32}, kGreen}, {{48, 32}, kRed}}},
+        {"negative offsets wrap too",
+         redGreen.get(),
+         {1, 1, 1, 1},
+         false,
+         false,
+         {-0.2f, 0},
          {{{41, 32}, kGreen}, {{42, 32}, kRed}, {{46, 32}, kRed}, {{47, 32}, kGreen}}},
     };
     for (const auto& c : cases) {
@@ -165,7 +215,7 @@ TEST_F(CaptureTest, RotationAndScaleMoveTheCorners) {
 }
 
 TEST_F(CaptureTest, MasksShowSpritesOnlyInsideOrOutside) {
-    auto white = solid({1, 1, 1, 1}, 40, 10);  // 4 x 1 units
+    auto white = solid({1, 1, 1, 1}, 40, 10);      // 4 x 1 units
     auto maskShape = solid({1, 1, 1, 1}, 20, 20);  // covers x 0..2
     struct Case {
         MaskInteraction mode;
@@ -184,7 +234,8 @@ TEST_F(CaptureTest, MasksShowSpritesOnlyInsideOrOutside) {
         SpriteDraw d = at(*white, {-1, 0});  // x -1..3, pixels 30..69
         d.mask = c.mode;
         content.sprites.push_back(d);
-        if (c.withMask) content.masks.push_back({maskShape.get(), Affine2::trs({0, -0.5f, 0}), 0.2f});
+        if (c.withMask)
+            content.masks.push_back({maskShape.get(), Affine2::trs({0, -0.5f, 0}), 0.2f});
         auto shot = frame(content);
         int mode = static_cast<int>(c.mode);
         EXPECT_EQ(px(*shot, 45, 34), c.insideMask) << "mode " << mode << " mask " << c.withMask;
@@ -222,11 +273,16 @@ TEST_F(CaptureTest, LightsScaleSpriteColour) {
     };
     const Case cases[] = {
         {"no light leaves sprites as they are", {}, kWhite},
-        {"a dim global light", {{LightType::Global, {}, {1, 1, 1, 1}, 0.5f, 0}}, {128, 128, 128, 255}},
+        {"a dim global light",
+         {{LightType::Global, {}, {1, 1, 1, 1}, 0.5f, 0}},
+         {128, 128, 128, 255}},
         {"a coloured global light", {{LightType::Global, {}, {1, 0, 0, 1}, 1, 0}}, kRed},
         {"a point light half its radius away",
-         {{LightType::Point, {0.5f + 2, 0.5f}, {1, 1, 1, 1}, 1, 4}}, {128, 128, 128, 255}},
-        {"a point light out of reach", {{LightType::Point, {20, 0}, {1, 1, 1, 1}, 1, 4}}, {0, 0, 0, 255}},
+         {{LightType::Point, {0.5f + 2, 0.5f}, {1, 1, 1, 1}, 1, 4}},
+         {128, 128, 128, 255}},
+        {"a point light out of reach",
+         {{LightType::Point, {20, 0}, {1, 1, 1, 1}, 1, 4}},
+         {0, 0, 0, 255}},
         {"intense lights saturate", {{LightType::Global, {}, {1, 1, 1, 1}, 22, 0}}, kWhite},
     };
     for (const auto& c : cases) {
@@ -380,6 +436,54 @@ TEST(HeadlessDevice, ResizingChangesTheScreenAndKeepsTexturesDrawable) {
     auto shot = device->captureFrame();
     EXPECT_EQ(shot->width(), 60);
     EXPECT_EQ(shot->pixel32(30, 15), kGreen);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The window path (a frame target texture, then present) under whatever video driver the run
+// has; tests run with the offscreen driver, which still makes real windows and renderers.
+TEST(WindowDevice, DrawsCapturesAndPresentsLikeHeadless) {
+    WindowSettings settings;
+    settings.title = "render test";
+    settings.width = 40;
+    settings.height = 30;
+    settings.vSyncCount = 0;
+    auto device = RenderDevice::openWindow(settings);
+    if (!device) GTEST_SKIP() << "no window can be made with this video driver";
+    EXPECT_FALSE(device->headless());
+    auto t = Texture::create(10, 10);
+    t->fill({1, 0, 0, 1});
+    t->apply();
+    auto sprite = Sprite::wholeTexture(t, pivots::lowerLeft, 10);
+    FrameContent content;
+    SpriteDraw d;
+    d.sprite = sprite.get();
+    content.sprites.push_back(d);
+    CameraView camera;
+    camera.orthographicSize = 1.5f;
+    for (float scale : {1.0f, 0.5f}) {
+        device->setRenderScale(scale);
+        device->beginFrame();
+        PixelSize screen = device->screenSize();
+        ASSERT_GT(screen.width, 0);
+        FrameRenderer(*device).drawCamera(camera, content, {0, 0, 1, 1});
+        device->endFrame();
+        auto shot = device->captureFrame();
+        // The sprite's lower-left corner sits at the screen's centre.
+        EXPECT_EQ(shot->pixel32(screen.width / 2 + 2, screen.height / 2 + 2),
+                  (Color32{255, 0, 0, 255}))
+            << "scale " << scale;
+        EXPECT_EQ(shot->pixel32(2, 2), (Color32{0, 0, 255, 255})) << "scale " << scale;
+        device->present();
+    }
+    device->setCursorVisible(false);
+    device->setVSyncCount(1);
+    EXPECT_FALSE(device->cursorVisible());
+    EXPECT_EQ(device->vSyncCount(), 1);
 }
 
 }  // namespace

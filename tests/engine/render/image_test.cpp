@@ -1,11 +1,12 @@
 // PNG encoding and decoding, texture pixels and the placeholder for missing images.
+#include "engine/render/image.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "engine/render/image.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -16,12 +17,15 @@ Image pattern(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             image.at(x, y) = {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 50),
-                              static_cast<uint8_t>((x + y) * 20), static_cast<uint8_t>(255 - x * 30)};
+                              static_cast<uint8_t>((x + y) * 20),
+                              static_cast<uint8_t>(255 - x * 30)};
     return image;
 }
 
 // PNG colour type byte of the IHDR chunk: 2 = RGB, 6 = RGBA.
-int pngColourType(const std::vector<uint8_t>& png) { return png.size() > 25 ? png[25] : -1; }
+int pngColourType(const std::vector<uint8_t>& png) {
+    return png.size() > 25 ? png[25] : -1;
+}
 
 TEST(Png, RoundTripKeepsEveryPixelAndAlpha) {
     Image original = pattern(5, 3);

@@ -126,7 +126,8 @@ TEST_F(SceneRenderTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
 }
 
 TEST_F(SceneRenderTest, SortingLayersFromTheProjectListOrderRenderers) {
-    auto layers = SortingLayers::fromJson(R"({"sortingLayers": ["Background", "Default", "Front"]})", "l");
+    auto layers =
+        SortingLayers::fromJson(R"({"sortingLayers": ["Background", "Default", "Front"]})", "l");
     ASSERT_TRUE(layers);
     SortingLayers::setProject(*layers.value);
     SpriteRenderer* front = addSprite("Front", solid({1, 0, 0, 1}), {0, 0, 0});
@@ -138,7 +139,8 @@ TEST_F(SceneRenderTest, SortingLayersFromTheProjectListOrderRenderers) {
     LogCapture log;
     front->setSortingLayerName("Nowhere");
     EXPECT_EQ(front->sortingLayerId, 0);
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "Unknown sorting layer 'Nowhere'; using 'Default'"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "Unknown sorting layer 'Nowhere'; using 'Default'"));
     world.frames(1);
     EXPECT_EQ(shot(47, 35), kGreen);
 }
@@ -282,8 +284,10 @@ TEST_F(SceneRenderTest, AssetPathsLoadSheetsSpritesTexturesAndMaterials) {
     auto png = t->encodeToPng();
     std::ofstream(root / "sprites/door.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::ofstream(root / "sprites/door.json") << R"({"sprites": [{"name": "open", "rect": [0, 0, 4, 4]}]})";
-    std::ofstream(root / "glow.material.json") << R"({"color": [1, 0, 0, 0.5], "mainTextureOffset": [0.25, 0]})";
+    std::ofstream(root / "sprites/door.json")
+        << R"({"sprites": [{"name": "open", "rect": [0, 0, 4, 4]}]})";
+    std::ofstream(root / "glow.material.json")
+        << R"({"color": [1, 0, 0, 0.5], "mainTextureOffset": [0.25, 0]})";
     AssetCache assets(root);
     registerRenderAssetLoaders(assets);
     std::string error;

@@ -1,4 +1,6 @@
 // Sprites, sprite sheets and sorting layers: validation and the JSON formats.
+#include "engine/render/sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_layers.h"
-#include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ TEST(Sprite, RectangleOutsideItsTextureIsAnErrorNamingTheSprite) {
         bool ok;
     };
     const Case cases[] = {
-        {{0, 0, 32, 16}, true},   {{16, 8, 16, 8}, true}, {{17, 0, 16, 16}, false},
-        {{0, -1, 4, 4}, false},   {{0, 0, 0, 4}, false},  {{0, 0, NAN, 4}, false},
+        {{0, 0, 32, 16}, true}, {{16, 8, 16, 8}, true}, {{17, 0, 16, 16}, false},
+        {{0, -1, 4, 4}, false}, {{0, 0, 0, 4}, false},  {{0, 0, NAN, 4}, false},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -115,7 +116,8 @@ TEST(SpriteSheet, BadTextsNameTheFileAndBadEntriesAreSkipped) {
     ASSERT_EQ(sheet.value->sprites.size(), 1u);
     EXPECT_EQ(sheet.value->sprites[0]->name(), "ok");
     EXPECT_EQ(log.count(LogLevel::Error, "Sprite 'wide'"), 1);
-    EXPECT_EQ(log.count(LogLevel::Error, "Sprite sheet 'x.json', sprite 2: needs a \"name\" text"), 1);
+    EXPECT_EQ(log.count(LogLevel::Error, "Sprite sheet 'x.json', sprite 2: needs a \"name\" text"),
+              1);
     EXPECT_EQ(log.count(LogLevel::Error, "Sprite sheet 'x.json', sprite 'short'"), 1);
 }
 
@@ -127,7 +129,8 @@ TEST(SpriteSheet, LoadsTheJsonBesideThePngOrSlicesNothing) {
     auto png = texture->encodeToPng();
     for (const char* name : {"sliced.png", "whole.png"}) {
         std::ofstream out(dir / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
     }
     std::ofstream(dir / "sliced.json")
         << R"({"sprites": [{"name": "left", "rect": [0, 0, 4, 4]}, {"name": "right", "rect": [4, 0, 4, 4]}]})";
@@ -167,7 +170,8 @@ TEST(SortingLayers, UnknownNamesWarnAndFallBackToDefault) {
     EXPECT_EQ(l.nameOf(77), "Characters");
     LogCapture log;
     EXPECT_EQ(l.idOf("Foreground"), 0);
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "Unknown sorting layer 'Foreground'; using 'Default'"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "Unknown sorting layer 'Foreground'; using 'Default'"));
 }
 
 TEST(SortingLayers, MalformedListsAreErrorsNamingTheFile) {
@@ -176,8 +180,10 @@ TEST(SortingLayers, MalformedListsAreErrorsNamingTheFile) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"sortingLayers": ["A", "A"]})", "Sorting layers 'p.json': layer 'A' (id 2) is listed twice"},
-        {R"({"sortingLayers": [{"name": "Default", "id": 4}]})", "Sorting layers 'p.json': \"Default\" must have id 0"},
+        {R"({"sortingLayers": ["A", "A"]})",
+         "Sorting layers 'p.json': layer 'A' (id 2) is listed twice"},
+        {R"({"sortingLayers": [{"name": "Default", "id": 4}]})",
+         "Sorting layers 'p.json': \"Default\" must have id 0"},
         {R"({"layers": []})", "Sorting layers 'p.json': expected an object"},
         {R"({"sortingLayers": [3]})", "Sorting layers 'p.json': entry 0 must be"},
     };

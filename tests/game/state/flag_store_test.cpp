@@ -22,8 +22,8 @@ std::string storeScene(const std::string& variables = kAuthored, const std::stri
 }
 
 std::string flag(const char* name, bool def, bool cur) {
-    return std::string(R"({"variableName":")") + name + R"(","defaultValue":)" + (def ? "true" : "false") +
-           R"(,"currentValue":)" + (cur ? "true" : "false") + "}";
+    return std::string(R"({"variableName":")") + name + R"(","defaultValue":)" +
+           (def ? "true" : "false") + R"(,"currentValue":)" + (cur ? "true" : "false") + "}";
 }
 std::string list(std::initializer_list<std::string> items) {
     std::string s = R"({"variables":[)";
@@ -56,27 +56,34 @@ TEST_F(FlagStoreTest, LoadMergesStoredAndAuthoredFlags) {
     } cases[] = {
         {"no stored text: defaults become current values", std::nullopt,
          list({flag("A", false, false), flag("B", true, true)}), false, true, 0},
-        {"stored subset: the missing flag is appended with its default", list({flag("B", true, false)}),
-         list({flag("B", true, false), flag("A", false, false)}), false, false, 0},
+        {"stored subset: the missing flag is appended with its default",
+         list({flag("B", true, false)}), list({flag("B", true, false), flag("A", false, false)}),
+         false, false, 0},
         {"stored superset: a flag the scene dropped stays",
          list({flag("Old", false, true), flag("A", false, true), flag("B", true, false)}),
-         list({flag("Old", false, true), flag("A", false, true), flag("B", true, false)}), true, false, 0},
-        {"changed defaults: the stored default wins", list({flag("A", true, true), flag("B", false, false)}),
+         list({flag("Old", false, true), flag("A", false, true), flag("B", true, false)}), true,
+         false, 0},
+        {"changed defaults: the stored default wins",
+         list({flag("A", true, true), flag("B", false, false)}),
          list({flag("A", true, true), flag("B", false, false)}), true, false, 0},
         {"names differ by case: both kept", list({flag("a", false, true)}),
-         list({flag("a", false, true), flag("A", false, false), flag("B", true, true)}), false, true, 0},
+         list({flag("a", false, true), flag("A", false, false), flag("B", true, true)}), false,
+         true, 0},
         {"duplicate stored names: the first is read, both are kept",
          list({flag("A", false, true), flag("A", false, false)}),
-         list({flag("A", false, true), flag("A", false, false), flag("B", true, true)}), true, true, 0},
+         list({flag("A", false, true), flag("A", false, false), flag("B", true, true)}), true, true,
+         0},
         {"object without a list: the authored flags as authored", std::string("{}"),
          list({flag("A", false, true), flag("B", true, true)}), true, true, 0},
-        {"invalid text stays until the next change", std::string(R"({"variables":[{"variableName")"),
-         R"({"variables":[{"variableName")", true, true, 1},
-        {"list of the wrong type is unreadable", std::string(R"({"variables":5})"), R"({"variables":5})", true,
+        {"invalid text stays until the next change",
+         std::string(R"({"variables":[{"variableName")"), R"({"variables":[{"variableName")", true,
          true, 1},
+        {"list of the wrong type is unreadable", std::string(R"({"variables":5})"),
+         R"({"variables":5})", true, true, 1},
         {"member of the wrong type is unreadable",
          std::string(R"({"variables":[{"variableName":"A","defaultValue":1,"currentValue":0}]})"),
-         R"({"variables":[{"variableName":"A","defaultValue":1,"currentValue":0}]})", true, true, 1},
+         R"({"variables":[{"variableName":"A","defaultValue":1,"currentValue":0}]})", true, true,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,9 +107,10 @@ TEST_F(FlagStoreTest, LoadMergesStoredAndAuthoredFlags) {
 TEST_F(FlagStoreTest, UnreadableTextIsReplacedByTheNextChange) {
     settings->setString("Flags", "not json");
     GlobalVariablesManager& store = load();
-    EXPECT_TRUE(log.contains(LogLevel::Error,
-                             "GlobalVariablesManager on 'Flags': the stored flags under 'Flags' are unreadable "
-                             "(not valid JSON at byte 2); using the scene's flags until the next change"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Error,
+        "GlobalVariablesManager on 'Flags': the stored flags under 'Flags' are unreadable "
+        "(not valid JSON at byte 2); using the scene's flags until the next change"));
     store.SetVariable("A", false);
     EXPECT_EQ(onDisk().getString("Flags"), list({flag("A", false, false), flag("B", true, true)}));
 }
@@ -157,7 +165,8 @@ TEST_F(FlagStoreTest, NestedChangeIsAnnouncedInFullBeforeTheOuterGoesOn) {
         order.push_back("second:" + n + " B=" + (store.GetVariable("B") ? "true" : "false"));
     });
     store.SetVariable("A", true);
-    EXPECT_EQ(order, (std::vector<std::string>{"first:A", "first:B", "second:B B=false", "second:A B=false"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first:A", "first:B", "second:B B=false",
+                                               "second:A B=false"}));
     EXPECT_EQ(late, 0);
     store.SetVariable("A", false);
     EXPECT_EQ(order.back(), "first:A");
@@ -170,9 +179,11 @@ TEST_F(FlagStoreTest, SecondStoreDestroysItselfAndTouchesNothing) {
         {"id":1,"name":"First","components":[{"type":"GlobalVariablesManager","SaveKey":"Flags","variables":[]}]},
         {"id":2,"name":"Second","components":[{"type":"GlobalVariablesManager","SaveKey":"Other",
             "variables":[{"variableName":"Y","defaultValue":true,"currentValue":true}]}]}]})");
-    GlobalVariablesManager* first = world.scene().find("First")->getComponent<GlobalVariablesManager>();
+    GlobalVariablesManager* first =
+        world.scene().find("First")->getComponent<GlobalVariablesManager>();
     EXPECT_EQ(GlobalVariablesManager::Instance.get(), first);
-    EXPECT_EQ(settings->getString("Other"), list({flag("X", true, true)})) << "the second store never loads or saves";
+    EXPECT_EQ(settings->getString("Other"), list({flag("X", true, true)}))
+        << "the second store never loads or saves";
     world.frames(1);
     EXPECT_EQ(world.scene().find("Second", true), nullptr);
     EXPECT_EQ(GlobalVariablesManager::Instance.get(), first);
@@ -189,7 +200,8 @@ TEST_F(FlagStoreTest, NextSceneStoreTakesOverTheSharedKey) {
     unloadScene();
     EXPECT_FALSE(GlobalVariablesManager::Instance) << "a destroyed store reads as absent";
     openSettings();  // a restart in between changes nothing
-    GlobalVariablesManager& next = load(storeScene(R"([{"variableName":"C","defaultValue":true,"currentValue":false}])"));
+    GlobalVariablesManager& next =
+        load(storeScene(R"([{"variableName":"C","defaultValue":true,"currentValue":false}])"));
     EXPECT_TRUE(next.GetVariable("A"));
     EXPECT_TRUE(next.GetVariable("C"));
     EXPECT_EQ(settings->getString("Flags"),
@@ -199,7 +211,8 @@ TEST_F(FlagStoreTest, NextSceneStoreTakesOverTheSharedKey) {
 TEST_F(FlagStoreTest, CreateAppendsAndSavesWithoutAnnouncing) {
     GlobalVariablesManager& store = load();
     std::vector<std::string> seen;
-    GlobalVariablesManager::OnVariableChanged.addListener([&](const std::string& n) { seen.push_back(n); });
+    GlobalVariablesManager::OnVariableChanged.addListener(
+        [&](const std::string& n) { seen.push_back(n); });
     store.CreateVariable("C", true);
     store.CreateVariable("A", true);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Variable 'A' already exists!"));
@@ -246,8 +259,9 @@ TEST_F(FlagStoreTest, ChangeGlobalVarAlwaysLogsTheChangeLine) {
 
 TEST_F(FlagStoreTest, MissingKeyOrSettingsStoreKeepsFlagsInMemory) {
     GlobalVariablesManager& store = load(storeScene(kAuthored, ""));
-    EXPECT_TRUE(log.contains(LogLevel::Error,
-                             "GlobalVariablesManager on 'Flags' has no SaveKey; the flags are kept in memory only"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Error,
+        "GlobalVariablesManager on 'Flags' has no SaveKey; the flags are kept in memory only"));
     EXPECT_EQ(settings->size(), 0u);
     int announced = 0;
     GlobalVariablesManager::OnVariableChanged.addListener([&](const std::string&) { ++announced; });
@@ -260,8 +274,9 @@ TEST_F(FlagStoreTest, MissingKeyOrSettingsStoreKeepsFlagsInMemory) {
     world.engine.services().remove<engine::SettingsStore>();
     log.clear();
     GlobalVariablesManager& bare = load();
-    EXPECT_TRUE(log.contains(LogLevel::Error,
-                             "GlobalVariablesManager on 'Flags': no settings store, cannot load the flags"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Error,
+        "GlobalVariablesManager on 'Flags': no settings store, cannot load the flags"));
     EXPECT_FALSE(bare.GetVariable("A")) << "first-run values";
 }
 

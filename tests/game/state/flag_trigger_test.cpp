@@ -15,7 +15,8 @@ using state_test::Recorder;
 using Calls = std::vector<std::string>;
 
 /// Object 1: the store with flags A (default true), B and C (default false).
-const char* kStore = R"({"id":1,"name":"Flags","components":[{"type":"GlobalVariablesManager","SaveKey":"Flags",
+const char* kStore =
+    R"({"id":1,"name":"Flags","components":[{"type":"GlobalVariablesManager","SaveKey":"Flags",
     "variables":[{"variableName":"A","defaultValue":true,"currentValue":true},
                  {"variableName":"B","defaultValue":false,"currentValue":false},
                  {"variableName":"C","defaultValue":false,"currentValue":false}]}]})";
@@ -44,7 +45,9 @@ std::string scene(std::initializer_list<std::string> objects) {
 class FlagTriggerTest : public state_test::StateTest {
 protected:
     GlobalVariablesManager& store() { return *GlobalVariablesManager::Instance.get(); }
-    GlobalVariableTrigger& trig() { return *world.scene().find("Trigger", true)->getComponent<GlobalVariableTrigger>(); }
+    GlobalVariableTrigger& trig() {
+        return *world.scene().find("Trigger", true)->getComponent<GlobalVariableTrigger>();
+    }
 };
 
 TEST_F(FlagTriggerTest, EnablingEvaluatesTheConditionOnce) {
@@ -60,7 +63,8 @@ TEST_F(FlagTriggerTest, EnablingEvaluatesTheConditionOnce) {
         {"AllTrue, all true", R"("AllTrue")", R"(["A"])", "Door:true", 0},
         {"AllTrue, one false", R"("AllTrue")", R"(["A","B"])", "Door:false", 0},
         {"AllTrue stops at the first false", R"("AllTrue")", R"(["B","Missing"])", "Door:false", 0},
-        {"AllTrue, unknown name reads false", R"("AllTrue")", R"(["A","Missing"])", "Door:false", 1},
+        {"AllTrue, unknown name reads false", R"("AllTrue")", R"(["A","Missing"])", "Door:false",
+         1},
         {"AnyTrue, one true", R"("AnyTrue")", R"(["B","A"])", "Door:true", 0},
         {"AnyTrue stops at the first true", R"("AnyTrue")", R"(["A","Missing"])", "Door:true", 0},
         {"AnyTrue, none true", R"("AnyTrue")", R"(["B","C","Missing"])", "Door:false", 1},
@@ -83,7 +87,8 @@ TEST_F(FlagTriggerTest, EnablingEvaluatesTheConditionOnce) {
 TEST_F(FlagTriggerTest, TriggerBeforeTheStoreFiresOnlyOnAChange) {
     world.loadJson(scene({trigger(R"("AllTrue")", R"(["A","B"])"), kStore, kDoor}));
     EXPECT_TRUE(Recorder::calls().empty());
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "GlobalVariablesManager.Instance is null. RecalculateState aborted."));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "GlobalVariablesManager.Instance is null. RecalculateState aborted."));
     store().SetVariable("B", true);
     EXPECT_EQ(Recorder::calls(), Calls{"Door:true"});
 }
@@ -136,12 +141,15 @@ TEST_F(FlagTriggerTest, SwitchesWithoutAStoreOrToggleWarnAndReturn) {
     trig().VarOn("A");
     trig().VarOff("A");
     EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "GlobalVariableTrigger.VarOn on 'Trigger': no live GlobalVariablesManager, 'A' is not set"));
+                             "GlobalVariableTrigger.VarOn on 'Trigger': no live "
+                             "GlobalVariablesManager, 'A' is not set"));
     EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "GlobalVariableTrigger.VarOff on 'Trigger': no live GlobalVariablesManager, 'A' is not set"));
+                             "GlobalVariableTrigger.VarOff on 'Trigger': no live "
+                             "GlobalVariablesManager, 'A' is not set"));
     world.scene().find("Panel")->getComponent<game::GlobalVarChange>()->ChangeToggle("A");
     EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "GlobalVarChange.ChangeToggle on 'Panel': Triger (the trigger) is not set, 'A' is not changed"));
+                             "GlobalVarChange.ChangeToggle on 'Panel': Triger (the trigger) is not "
+                             "set, 'A' is not changed"));
 }
 
 TEST_F(FlagTriggerTest, ToggleWritesItsStateThroughTheTrigger) {
@@ -166,7 +174,8 @@ TEST_F(FlagTriggerTest, DestroyedStoreReadsAsAbsent) {
     world.frames(1);
     log.clear();
     trig().RecalculateState();
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "GlobalVariablesManager.Instance is null. RecalculateState aborted."));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "GlobalVariablesManager.Instance is null. RecalculateState aborted."));
     EXPECT_EQ(Recorder::calls(), Calls{"Door:true"});
 }
 

@@ -17,7 +17,9 @@ const char* kScene = R"({"objects":[
 
 class ObjectFlagsTest : public state_test::StateTest {
 protected:
-    game::MyGlobalVar& keeper() { return *world.scene().find("Keeper")->getComponent<game::MyGlobalVar>(); }
+    game::MyGlobalVar& keeper() {
+        return *world.scene().find("Keeper")->getComponent<game::MyGlobalVar>();
+    }
     /// Which watched objects are on, in scene order: e.g. "Lamp:1 Door:0 Door:1".
     std::string states() {
         std::string s;
@@ -60,7 +62,7 @@ TEST_F(ObjectFlagsTest, SameNameSwitchesTheFirstAndReloadSwitchesBoth) {
 TEST_F(ObjectFlagsTest, UnknownNameWritesNothingButStillFlushes) {
     world.loadJson(kScene);
     settings->setInt("Pending", 5);  // set without a flush
-    keeper().EnableObject("Other");   // not watched
+    keeper().EnableObject("Other");  // not watched
     EXPECT_EQ(states(), "Lamp:0 Door:0 Door:0");
     EXPECT_FALSE(settings->hasKey("Other"));
     EXPECT_EQ(onDisk().getInt("Pending", -1), 5) << "the flush happened anyway";
@@ -90,7 +92,8 @@ TEST_F(ObjectFlagsTest, NoSettingsStoreIsAnErrorNamingIt) {
     world.engine.services().remove<engine::SettingsStore>();
     world.loadJson(kScene);
     EXPECT_TRUE(log.contains(LogLevel::Error,
-                             "MyGlobalVar.ReloadStates on 'Keeper': no settings store, object states are not read or written"));
+                             "MyGlobalVar.ReloadStates on 'Keeper': no settings store, object "
+                             "states are not read or written"));
     keeper().EnableObject("Lamp");
     EXPECT_EQ(log.count(LogLevel::Error, "MyGlobalVar.UpdateObjectState on 'Keeper'"), 1);
 }

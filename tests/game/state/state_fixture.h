@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/engine_link.h"
+#include "dialogue/runtime.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/field_codecs.h"
@@ -59,17 +61,24 @@ protected:
 
     /// (Re)opens the settings store from the data folder's file, as a restart would.
     void openSettings() {
-        settings = std::make_unique<engine::SettingsStore>(folder / engine::SettingsStore::kFileName);
+        settings =
+            std::make_unique<engine::SettingsStore>(folder / engine::SettingsStore::kFileName);
         world.engine.services().provide(settings.get());
     }
     /// The settings as they are on disk now (what a crash right now would leave).
-    engine::SettingsStore onDisk() const { return engine::SettingsStore(folder / engine::SettingsStore::kFileName); }
+    engine::SettingsStore onDisk() const {
+        return engine::SettingsStore(folder / engine::SettingsStore::kFileName);
+    }
 
     /// Ends the active scene, as a scene load does.
     void unloadScene() { world.engine.unloadScene(); }
 
     test::TempDataFolder folder;
+    /// The process's dialogue layer; made before the world, so it outlives every scene.
+    dialogue::Runtime runtime;
     testing_support::TestWorld world;
+    /// Makes the runtime the engine's service and updates it every frame.
+    dialogue::EngineLink link{world.engine, runtime};
     std::unique_ptr<engine::SettingsStore> settings;
     engine::LogCapture log;
 };

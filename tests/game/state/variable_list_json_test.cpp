@@ -1,15 +1,16 @@
+#include "game/shared/variable_list_json.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
-#include "game/shared/variable_list_json.h"
 
 namespace {
 
 using game::GlobalVariable;
 using game::StoredVariables;
 
-std::vector<game::GlobalVariablePtr> flags(std::initializer_list<std::tuple<const char*, bool, bool>> list) {
+std::vector<game::GlobalVariablePtr> flags(
+    std::initializer_list<std::tuple<const char*, bool, bool>> list) {
     std::vector<game::GlobalVariablePtr> out;
     for (auto& [name, def, cur] : list) {
         out.push_back(std::make_shared<GlobalVariable>(name, def));
@@ -20,13 +21,15 @@ std::vector<game::GlobalVariablePtr> flags(std::initializer_list<std::tuple<cons
 
 TEST(VariableListJson, WritesTheCompactStoredFormExactly) {
     EXPECT_EQ(game::variableListToJson({}), R"({"variables":[]})");
-    EXPECT_EQ(game::variableListToJson(flags({{"DoorOpen", false, true}, {"Met", true, false}})),
-              R"({"variables":[{"variableName":"DoorOpen","defaultValue":false,"currentValue":true},)"
-              R"({"variableName":"Met","defaultValue":true,"currentValue":false}]})");
+    EXPECT_EQ(
+        game::variableListToJson(flags({{"DoorOpen", false, true}, {"Met", true, false}})),
+        R"({"variables":[{"variableName":"DoorOpen","defaultValue":false,"currentValue":true},)"
+        R"({"variableName":"Met","defaultValue":true,"currentValue":false}]})");
 }
 
 TEST(VariableListJson, EscapedNamesReadBackUnchanged) {
-    const char* names[] = {"say \"hi\"", "back\\slash", "line\nbreak\ttab", "\x01ctl", "Кот/猫", ""};
+    const char* names[] = {"say \"hi\"", "back\\slash", "line\nbreak\ttab",
+                           "\x01ctl",    "Кот/猫",      ""};
     for (const char* n : names) {
         std::string text = game::variableListToJson(flags({{n, true, false}}));
         // Any JSON reader agrees with ours.
@@ -67,12 +70,13 @@ TEST(VariableListJson, ReadsEachShapeAsListNoListOrUnreadable) {
         {"top level list", "[]", K::Unreadable, 0, "expected an object"},
         {"list is a number", R"({"variables":5})", K::Unreadable, 0, "\"variables\" is number"},
         {"flag is a string", R"({"variables":["A"]})", K::Unreadable, 0, "variables[0] is string"},
-        {"name missing", R"({"variables":[{"defaultValue":true,"currentValue":true}]})", K::Unreadable, 0,
-         "variables[0].variableName"},
-        {"bool as text", R"({"variables":[{"variableName":"A","defaultValue":"yes","currentValue":true}]})",
+        {"name missing", R"({"variables":[{"defaultValue":true,"currentValue":true}]})",
+         K::Unreadable, 0, "variables[0].variableName"},
+        {"bool as text",
+         R"({"variables":[{"variableName":"A","defaultValue":"yes","currentValue":true}]})",
          K::Unreadable, 0, "variables[0].defaultValue"},
-        {"current missing", R"({"variables":[{"variableName":"A","defaultValue":true}]})", K::Unreadable, 0,
-         "variables[0].currentValue"},
+        {"current missing", R"({"variables":[{"variableName":"A","defaultValue":true}]})",
+         K::Unreadable, 0, "variables[0].currentValue"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,16 @@
-// Building DemoInputControls and connecting receivers to its maps.
+// Building a Player/UI action set and connecting receivers to its maps; instantiated for the
+// game's three sets of that shape.
+#include "game/input/player_ui_controls.h"
+
 #include "game/input/demo_input_controls.h"
+#include "game/input/my_new_control.h"
+#include "game/input/new_controls.h"
 
 namespace game {
 
-std::unique_ptr<DemoInputControls> DemoInputControls::Create(engine::InputSystem& input) {
-    StrictLookup lookup(input, kJson, "DemoInputControls");
+template <typename Text>
+std::unique_ptr<PlayerUiControls<Text>> PlayerUiControls<Text>::Create(engine::InputSystem& input) {
+    StrictLookup lookup(input, Text::kJson, Text::kName);
     engine::ActionMap* player = lookup.map("Player");
     engine::InputAction* playerMove = lookup.action(player, "Move");
     engine::InputAction* playerLook = lookup.action(player, "Look");
@@ -26,7 +32,7 @@ std::unique_ptr<DemoInputControls> DemoInputControls::Create(engine::InputSystem
     engine::InputAction* uiF9 = lookup.action(ui, "f9");
     engine::InputAction* uiHideDialogue = lookup.action(ui, "HideDialogue");
     if (!lookup.ok()) return nullptr;
-    std::unique_ptr<DemoInputControls> controls(new DemoInputControls(lookup.take()));
+    std::unique_ptr<PlayerUiControls> controls(new PlayerUiControls(lookup.take()));
     controls->m_Player = player;
     controls->m_Player_Move = playerMove;
     controls->m_Player_Look = playerLook;
@@ -50,7 +56,8 @@ std::unique_ptr<DemoInputControls> DemoInputControls::Create(engine::InputSystem
     return controls;
 }
 
-std::array<CallbackRoute<DemoInputControls::IPlayerActions>, 5> DemoInputControls::PlayerActions::routes() const {
+template <typename Text>
+std::array<CallbackRoute<typename PlayerUiControls<Text>::IPlayerActions>, 5> PlayerUiControls<Text>::PlayerActions::routes() const {
     return {{
         {m_Wrapper->m_Player_Move, &IPlayerActions::OnMove},
         {m_Wrapper->m_Player_Look, &IPlayerActions::OnLook},
@@ -60,23 +67,28 @@ std::array<CallbackRoute<DemoInputControls::IPlayerActions>, 5> DemoInputControl
     }};
 }
 
-void DemoInputControls::PlayerActions::AddCallbacks(IPlayerActions* instance) const {
+template <typename Text>
+void PlayerUiControls<Text>::PlayerActions::AddCallbacks(IPlayerActions* instance) const {
     addReceiver(m_Wrapper->m_PlayerActionsCallbackInterfaces, instance, routes());
 }
 
-void DemoInputControls::PlayerActions::UnregisterCallbacks(IPlayerActions* instance) const { unsubscribeReceiver(instance, routes()); }
+template <typename Text>
+void PlayerUiControls<Text>::PlayerActions::UnregisterCallbacks(IPlayerActions* instance) const { unsubscribeReceiver(instance, routes()); }
 
-void DemoInputControls::PlayerActions::RemoveCallbacks(IPlayerActions* instance) const {
+template <typename Text>
+void PlayerUiControls<Text>::PlayerActions::RemoveCallbacks(IPlayerActions* instance) const {
     if (removeFromList(m_Wrapper->m_PlayerActionsCallbackInterfaces, instance)) UnregisterCallbacks(instance);
 }
 
-void DemoInputControls::PlayerActions::SetCallbacks(IPlayerActions* instance) const {
+template <typename Text>
+void PlayerUiControls<Text>::PlayerActions::SetCallbacks(IPlayerActions* instance) const {
     for (IPlayerActions* receiver : m_Wrapper->m_PlayerActionsCallbackInterfaces) UnregisterCallbacks(receiver);
     m_Wrapper->m_PlayerActionsCallbackInterfaces.clear();
     AddCallbacks(instance);
 }
 
-std::array<CallbackRoute<DemoInputControls::IUIActions>, 13> DemoInputControls::UIActions::routes() const {
+template <typename Text>
+std::array<CallbackRoute<typename PlayerUiControls<Text>::IUIActions>, 13> PlayerUiControls<Text>::UIActions::routes() const {
     return {{
         {m_Wrapper->m_UI_Navigate, &IUIActions::OnNavigate},
         {m_Wrapper->m_UI_Submit, &IUIActions::OnSubmit},
@@ -94,20 +106,28 @@ std::array<CallbackRoute<DemoInputControls::IUIActions>, 13> DemoInputControls::
     }};
 }
 
-void DemoInputControls::UIActions::AddCallbacks(IUIActions* instance) const {
+template <typename Text>
+void PlayerUiControls<Text>::UIActions::AddCallbacks(IUIActions* instance) const {
     addReceiver(m_Wrapper->m_UIActionsCallbackInterfaces, instance, routes());
 }
 
-void DemoInputControls::UIActions::UnregisterCallbacks(IUIActions* instance) const { unsubscribeReceiver(instance, routes()); }
+template <typename Text>
+void PlayerUiControls<Text>::UIActions::UnregisterCallbacks(IUIActions* instance) const { unsubscribeReceiver(instance, routes()); }
 
-void DemoInputControls::UIActions::RemoveCallbacks(IUIActions* instance) const {
+template <typename Text>
+void PlayerUiControls<Text>::UIActions::RemoveCallbacks(IUIActions* instance) const {
     if (removeFromList(m_Wrapper->m_UIActionsCallbackInterfaces, instance)) UnregisterCallbacks(instance);
 }
 
-void DemoInputControls::UIActions::SetCallbacks(IUIActions* instance) const {
+template <typename Text>
+void PlayerUiControls<Text>::UIActions::SetCallbacks(IUIActions* instance) const {
     for (IUIActions* receiver : m_Wrapper->m_UIActionsCallbackInterfaces) UnregisterCallbacks(receiver);
     m_Wrapper->m_UIActionsCallbackInterfaces.clear();
     AddCallbacks(instance);
 }
+
+template class PlayerUiControls<NewControlsText>;
+template class PlayerUiControls<MyNewControlText>;
+template class PlayerUiControls<DemoInputControlsText>;
 
 }  // namespace game

@@ -1,0 +1,15 @@
+#include "engine/physics/box_collider.h"
+
+namespace engine {
+
+void BoxCollider::setSize(Vec2 size) {
+    if (!acceptSize(size) || size == size_) return;
+    size_ = size;
+    shapeChanged();
+}
+
+void BoxCollider::buildShapes(const Affine2& m, ShapeSet& out) const {
+    out.add(boxPrimitive(m, offset(), size_));
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Delivery of trigger and collision notifications to the components of a collider's object
+// and of its body's object.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Collider;
+struct Collision;
+
+enum class TriggerHook { Enter, Stay, Exit };
+
+/// Tells the components on `self`'s side that `other` entered, stays in or left it.
+void deliverTrigger(TriggerHook hook, Collider& self, Collider& other);
+/// Tells the components on `self`'s side (self is collision.otherCollider) of a contact.
+void deliverCollision(bool enter, Collider& self, const Collision& collision);
+/// Runs `delivery` now, or, when called from inside a notification, right after the
+/// notification in flight has reached every component: a pair ended by a hook thus never
+/// sends its exit to a component before the enter that is still being delivered.
+void deliverSoon(std::function<void()> delivery);
+
+}  // namespace engine
