@@ -1,5 +1,5 @@
 // Collider shapes as plain primitives in a chosen frame (a body's or the world), their Box2D
-// form, their bounds, and the exact overlap test the trigger pass and the queries use.
+// form, their bounds, and the exact overlap test the overlap queries use.
 #pragma once
 
 #include <box2d/b2_circle_shape.h>
@@ -12,8 +12,7 @@
 
 namespace engine {
 
-/// 2D affine map of collider shapes: x' = a*x + c*y + tx, y' = b*x + d*y + ty (the renderer has
-/// its own Affine2; the two names keep one program from holding two different engine::Affine2).
+/// 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct ShapeAffine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
