@@ -1,5 +1,6 @@
 #include "app/demo_components.h"
 #include "app/host.h"
+#include "dialogue/dialogue_types.h"
 #include "engine/audio/audio_registration.h"
 #include "engine/animation/animation_types.h"
 #include "engine/physics/physics_registration.h"
@@ -17,6 +18,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerPhysicsTypes(registry);
     engine::registerUiTypes(registry);
     engine::registerAudioTypes(registry);
+    dialogue::registerDialogueTypes(registry);
     game::registerStateTypes(registry);
     game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);

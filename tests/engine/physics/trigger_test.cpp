@@ -224,8 +224,10 @@ TEST_F(PhysicsTest, ExitOfADestroyedColliderKeepsItsIdentityAndTag) {
             // Destroyed from a frame hook, after this frame's step: the exit comes with the
             // deferred destruction at the end of the frame.
             struct Destroyer : engine::Component {
-                engine::SceneObject* target;
-                void onFrame() override { target->destroy(); }
+                engine::Ref<engine::SceneObject> target;
+                void onFrame() override {
+                    if (target) target->destroy();
+                }
             };
             auto* d = object("Destroyer").addComponent<Destroyer>();
             d->target = &hero->gameObject();
