@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogue/dialogue_types.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "engine/animation/animation_controller.h"
@@ -60,6 +61,7 @@ public:
         engine::registerPhysicsTypes(world.registry());
         engine::registerUiTypes(world.registry());
         engine::registerAnimationTypes(world.registry());
+        dialogue::registerDialogueTypes(world.registry());
         game::registerPlayerTypes(world.registry());
         engine::registerRenderAssetLoaders(world.assets);
         engine::registerAnimationAssetLoaders(world.assets, animation);
