@@ -41,6 +41,8 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
     registry.add<MainMenuFix>("MainMenuFix").method("MenuFix", &MainMenuFix::MenuFix);
 }
 
-void registerPlayerAssetLoaders(engine::AssetCache& assets) { registerVectorValueLoader(assets); }
+void registerPlayerAssetLoaders(engine::AssetCache& assets) {
+    registerVectorValueLoader(assets);
+}
 
 }  // namespace game

@@ -1,9 +1,10 @@
 // MainMenuFix: the quest-log hotkey and the quest tracker follow the scene they are in.
+#include "game/player/main_menu_fix.h"
+
 #include <gtest/gtest.h>
 
 #include "dialogue/quest_log_hotkey.h"
 #include "dialogue/quest_tracker.h"
-#include "game/player/main_menu_fix.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace player_test {
@@ -12,17 +13,23 @@ namespace {
 class MainMenuFixTest : public ::testing::Test, public PlayerWorld {
 protected:
     /// Opens a scene named `name` holding the given parts, the fix last.
-    void open(const std::string& name, bool hotkey, bool tracker, bool hotkeyEnabled = true, bool trackerVisible = true) {
+    void open(const std::string& name, bool hotkey, bool tracker, bool hotkeyEnabled = true,
+              bool trackerVisible = true) {
         world.engine.setScene(world.engine.makeScene(name));
         nlohmann::json objects = nlohmann::json::array();
         int id = 1;
         if (hotkey)
-            objects.push_back({{"id", id++}, {"name", "Hotkey"},
-                               {"components", {{{"type", "QuestLogHotkey"}, {"enabled", hotkeyEnabled}}}}});
+            objects.push_back(
+                {{"id", id++},
+                 {"name", "Hotkey"},
+                 {"components", {{{"type", "QuestLogHotkey"}, {"enabled", hotkeyEnabled}}}}});
         if (tracker)
-            objects.push_back({{"id", id++}, {"name", "Tracker"},
-                               {"components", {{{"type", "QuestTracker"}, {"visible", trackerVisible}}}}});
-        objects.push_back({{"id", id++}, {"name", "Fix"}, {"components", {{{"type", "MainMenuFix"}}}}});
+            objects.push_back(
+                {{"id", id++},
+                 {"name", "Tracker"},
+                 {"components", {{{"type", "QuestTracker"}, {"visible", trackerVisible}}}}});
+        objects.push_back(
+            {{"id", id++}, {"name", "Fix"}, {"components", {{{"type", "MainMenuFix"}}}}});
         world.loadJson(nlohmann::json{{"objects", objects}}.dump());
     }
     dialogue::QuestLogHotkey* hotkey() { return scene().findFirst<dialogue::QuestLogHotkey>(); }
@@ -34,8 +41,9 @@ TEST_F(MainMenuFixTest, TheMenuIsTheSceneNamedExactlyMainMenu) {
         const char* scene;
         bool inMenu;
     };
-    const Case cases[] = {{"Main Menu", true}, {"Main menu", false}, {"main menu", false}, {"Main Menu ", false},
-                          {" Main Menu", false}, {"MainMenu", false}, {"Main  Menu", false}, {"Game", false}};
+    const Case cases[] = {{"Main Menu", true},   {"Main menu", false},  {"main menu", false},
+                          {"Main Menu ", false}, {" Main Menu", false}, {"MainMenu", false},
+                          {"Main  Menu", false}, {"Game", false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string("'") + k.scene + "'");
         // Start from the opposite of what the fix should leave.
