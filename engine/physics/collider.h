@@ -62,7 +62,7 @@ public:
 protected:
     Collider() = default;
     /// Appends the collider's primitives, mapped from collider space by `m`.
-    virtual void buildShapes(const Affine2& m, ShapeSet& out) const = 0;
+    virtual void buildShapes(const ShapeAffine2& m, ShapeSet& out) const = 0;
     /// The shape changed: rebuild before the next step.
     void shapeChanged();
     /// Checks a size from a setter: false (with a logged error) when not finite; parts not
@@ -93,7 +93,7 @@ private:
     std::array<b2Fixture*, 3> fixtures_{};
     std::array<int32_t, 3> stillProxy_{-1, -1, -1};  // the trigger pass's own broad phase
     int fixtureCount_ = 0;
-    Affine2 basis_;  // collider space to carrier space at the last build
+    ShapeAffine2 basis_;  // collider space to carrier space at the last build
     int layer_ = 0;
     bool needsBuild_ = false;
     bool queued_ = false;
