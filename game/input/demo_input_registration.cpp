@@ -9,10 +9,17 @@
 namespace game {
 
 const DemoInputRegistration::Registered DemoInputRegistration::kButtons[11] = {
-    {"WASD", "Player/Move"},   {"Shift", "Player/Shift"}, {"Fire1", "Player/Fire"},
-    {"Submit", "UI/Submit"},   {"RightClick", "UI/RightClick"}, {"Cancel", "UI/Cancel"},
-    {"f5", "UI/f5"},           {"f9", "UI/f9"},           {"H", "UI/HideDialogue"},
-    {"Joy", "Player/JoyDetect"}, {"Mouse", "UI/Point"},
+    {"WASD", "Player/Move"},
+    {"Shift", "Player/Shift"},
+    {"Fire1", "Player/Fire"},
+    {"Submit", "UI/Submit"},
+    {"RightClick", "UI/RightClick"},
+    {"Cancel", "UI/Cancel"},
+    {"f5", "UI/f5"},
+    {"f9", "UI/f9"},
+    {"H", "UI/HideDialogue"},
+    {"Joy", "Player/JoyDetect"},
+    {"Mouse", "UI/Point"},
 };
 
 bool DemoInputRegistration::isRegistered = false;
@@ -25,8 +32,9 @@ const bool DemoInputRegistration::resetRegistered = [] {
 void DemoInputRegistration::onCreate() {
     auto* input = services().get<engine::InputSystem>();
     if (!input) {
-        engine::Log::error("DemoInputRegistration on '{}': no input system; no button is registered",
-                           gameObject().name());
+        engine::Log::error(
+            "DemoInputRegistration on '{}': no input system; no button is registered",
+            gameObject().name());
         return;
     }
     controls = NewControls::Create(*input);  // disabled until the registration is taken
@@ -48,7 +56,8 @@ void DemoInputRegistration::onDisable() {
     isRegistered = false;
     didIRegister = false;
     controls->Disable();
-    for (const char* name : {"WASD", "Shift", "Fire1", "Submit", "RightClick", "Cancel", "f5", "f9", "H", "Mouse", "Joy"})
+    for (const char* name : {"WASD", "Shift", "Fire1", "Submit", "RightClick", "Cancel", "f5", "f9",
+                             "H", "Mouse", "Joy"})
         dialogue::InputLayer::unregisterButton(name);
 }
 

@@ -22,16 +22,22 @@ void MyButtonControl::onEnable() {
     keyAction = std::make_unique<engine::InputAction>(*input, "", engine::ActionType::Value, path);
     keyAction->performed.add([this](const engine::CallbackContext&) { HandleKeyPress(); });
     if (!actionName.empty()) {
-        buttonAction = std::make_unique<engine::InputAction>(*input, actionName, engine::ActionType::Button);
-        buttonAction->performed.add([this](const engine::CallbackContext&) { HandleActionPress(); });
+        buttonAction =
+            std::make_unique<engine::InputAction>(*input, actionName, engine::ActionType::Button);
+        buttonAction->performed.add(
+            [this](const engine::CallbackContext&) { HandleActionPress(); });
         buttonAction->enable();
     }
     keyAction->enable();
 }
 
-void MyButtonControl::onDisable() { releaseActions(); }
+void MyButtonControl::onDisable() {
+    releaseActions();
+}
 
-void MyButtonControl::onDestroy() { releaseActions(); }
+void MyButtonControl::onDestroy() {
+    releaseActions();
+}
 
 void MyButtonControl::releaseActions() {
     if (keyAction) keyAction->disable();
@@ -45,8 +51,12 @@ void MyButtonControl::HandleKeyPress() {
     onKeyOrButtonPress.invoke();
 }
 
-void MyButtonControl::HandleActionPress() { onKeyOrButtonPress.invoke(); }
+void MyButtonControl::HandleActionPress() {
+    onKeyOrButtonPress.invoke();
+}
 
-void MyButtonControl::TriggerActionManually() { HandleKeyPress(); }
+void MyButtonControl::TriggerActionManually() {
+    HandleKeyPress();
+}
 
 }  // namespace game

@@ -16,6 +16,8 @@ bool GameUseTest(const dialogue::NearbySelector& selector) {
     return InputLayer::buttonDown("RightClick");
 }
 
-void installUseTest() { dialogue::NearbySelector::setUseTest(GameUseTest); }
+void installUseTest() {
+    dialogue::NearbySelector::setUseTest(GameUseTest);
+}
 
 }  // namespace game

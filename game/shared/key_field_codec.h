@@ -14,7 +14,8 @@ struct FieldCodec<Key> {
     static std::string read(Key& v, const json& j, FieldReader&) {
         if (j.is_number_integer()) {
             int n = j.get<int>();
-            if (n < 0 || n > kKeyCount) return "key number " + std::to_string(n) + " is out of range";
+            if (n < 0 || n > kKeyCount)
+                return "key number " + std::to_string(n) + " is out of range";
             v = static_cast<Key>(n);
             return {};
         }

@@ -93,7 +93,8 @@ TEST_F(ShortcutTest, TheKeyComesFromSceneData) {
 
     world.engine.setScene(world.engine.makeScene("Bad"));
     auto bad = world.loadJson(R"({"objects": [{"id": 1, "name": "Shortcut", "components": [
-        {"type": "MyButtonControl", "key": "NoSuchKey"}]}]})", false);
+        {"type": "MyButtonControl", "key": "NoSuchKey"}]}]})",
+                              false);
     EXPECT_FALSE(bad.ok);
     EXPECT_NE(bad.error.find("Shortcut"), std::string::npos) << bad.error;
     EXPECT_NE(bad.error.find("key"), std::string::npos) << bad.error;
@@ -134,7 +135,9 @@ TEST_F(ShortcutTest, TriggeringByHandDoesWhatAPressDoes) {
         bool withToggle;
         bool withEvent;
     };
-    const Case cases[] = {{"toggle and event", true, true}, {"event only", false, true}, {"toggle only", true, false},
+    const Case cases[] = {{"toggle and event", true, true},
+                          {"event only", false, true},
+                          {"toggle only", true, false},
                           {"neither", false, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -34,7 +34,7 @@ protected:
         }
     }
     const std::vector<std::string> all{"WASD", "Shift", "Fire1", "Submit", "RightClick", "Cancel",
-                                       "f5", "f9", "H", "Joy", "Mouse"};
+                                       "f5",   "f9",    "H",     "Joy",    "Mouse"};
 };
 
 TEST_F(InputRegistrationTest, EnablingRegistersTheElevenNamesOfItsOwnSet) {
@@ -80,13 +80,15 @@ TEST_F(InputRegistrationTest, DisablingAndEnablingTheHolderRegistersTheSameActio
 }
 
 TEST_F(InputRegistrationTest, TheRegistryFollowsTheSceneThatHoldsIt) {
-    world.loadJson(R"({"objects": [{"id": 1, "name": "Input", "components": [{"type": "DemoInputRegistration"}]}]})");
+    world.loadJson(
+        R"({"objects": [{"id": 1, "name": "Input", "components": [{"type": "DemoInputRegistration"}]}]})");
     auto* first = scene().findFirst<DemoInputRegistration>();
     ASSERT_TRUE(first && first->holdsRegistration());
 
     // A scene load ends the old scene (its holder lets go) before the new scene's holder is made.
     world.engine.setScene(world.engine.makeScene("Next", 1));
-    world.loadJson(R"({"objects": [{"id": 1, "name": "Input", "components": [{"type": "DemoInputRegistration"}]}]})");
+    world.loadJson(
+        R"({"objects": [{"id": 1, "name": "Input", "components": [{"type": "DemoInputRegistration"}]}]})");
     auto* second = scene().findFirst<DemoInputRegistration>();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->holdsRegistration());
@@ -113,26 +115,52 @@ TEST_F(InputRegistrationTest, WhatTheNamesReport) {
         bool goesDown;
     };
     const Case cases[] = {
-        {"space is Submit", [](engine::InputTestFeed& f, bool d) { d ? f.press(engine::Key::Space) : f.release(engine::Key::Space); },
+        {"space is Submit",
+         [](engine::InputTestFeed& f, bool d) {
+             d ? f.press(engine::Key::Space) : f.release(engine::Key::Space);
+         },
          "Submit", true},
         {"Enter carries the Submit usage",
-         [](engine::InputTestFeed& f, bool d) { d ? f.press(engine::Key::Enter) : f.release(engine::Key::Enter); }, "Submit", true},
+         [](engine::InputTestFeed& f, bool d) {
+             d ? f.press(engine::Key::Enter) : f.release(engine::Key::Enter);
+         },
+         "Submit", true},
         {"gamepad South is Submit",
-         [](engine::InputTestFeed& f, bool d) { f.padButton(engine::GamepadButton::South, d); }, "Submit", true},
+         [](engine::InputTestFeed& f, bool d) { f.padButton(engine::GamepadButton::South, d); },
+         "Submit", true},
         {"the right mouse button is RightClick",
-         [](engine::InputTestFeed& f, bool d) { f.mouseButton(engine::MouseButton::Right, d); }, "RightClick", true},
-        {"Escape is Cancel", [](engine::InputTestFeed& f, bool d) { d ? f.press(engine::Key::Escape) : f.release(engine::Key::Escape); },
+         [](engine::InputTestFeed& f, bool d) { f.mouseButton(engine::MouseButton::Right, d); },
+         "RightClick", true},
+        {"Escape is Cancel",
+         [](engine::InputTestFeed& f, bool d) {
+             d ? f.press(engine::Key::Escape) : f.release(engine::Key::Escape);
+         },
          "Cancel", true},
-        {"F5", [](engine::InputTestFeed& f, bool d) { d ? f.press(engine::Key::F5) : f.release(engine::Key::F5); }, "f5", true},
-        {"H hides the dialogue", [](engine::InputTestFeed& f, bool d) { d ? f.press(engine::Key::H) : f.release(engine::Key::H); },
+        {"F5",
+         [](engine::InputTestFeed& f, bool d) {
+             d ? f.press(engine::Key::F5) : f.release(engine::Key::F5);
+         },
+         "f5", true},
+        {"H hides the dialogue",
+         [](engine::InputTestFeed& f, bool d) {
+             d ? f.press(engine::Key::H) : f.release(engine::Key::H);
+         },
          "H", true},
-        {"W is part of WASD", [](engine::InputTestFeed& f, bool d) { d ? f.press(engine::Key::W) : f.release(engine::Key::W); },
+        {"W is part of WASD",
+         [](engine::InputTestFeed& f, bool d) {
+             d ? f.press(engine::Key::W) : f.release(engine::Key::W);
+         },
          "WASD", true},
         {"Mouse is bound to positions only",
-         [](engine::InputTestFeed& f, bool d) { f.moveMouse(d ? engine::Vec2{300, 200} : engine::Vec2{10, 10}); }, "Mouse", false},
+         [](engine::InputTestFeed& f, bool d) {
+             f.moveMouse(d ? engine::Vec2{300, 200} : engine::Vec2{10, 10});
+         },
+         "Mouse", false},
         {"Fire2 is registered by nobody",
-         [](engine::InputTestFeed& f, bool d) { d ? f.press(engine::Key::LeftAlt) : f.release(engine::Key::LeftAlt); }, "Fire2",
-         false},
+         [](engine::InputTestFeed& f, bool d) {
+             d ? f.press(engine::Key::LeftAlt) : f.release(engine::Key::LeftAlt);
+         },
+         "Fire2", false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -1,5 +1,7 @@
 // The game's use test: the selector's key, touch and button, then "Submit" and "RightClick"
 // from the registry; and the selector asking it only while enabled and time runs.
+#include "game/input/use_test.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 
 #include "dialogue/nearby_selector.h"
 #include "game/input/demo_input_registration.h"
-#include "game/input/use_test.h"
 #include "tests/game/input/input_world.h"
 
 namespace input_test {
@@ -41,7 +42,9 @@ TEST_F(UseTestTest, RulesInOrder) {
     };
     const Act space = [](engine::InputTestFeed& f) { f.press(Key::Space); };
     const Act enter = [](engine::InputTestFeed& f) { f.press(Key::Enter); };
-    const Act rightClick = [](engine::InputTestFeed& f) { f.mouseButton(MouseButton::Right, true); };
+    const Act rightClick = [](engine::InputTestFeed& f) {
+        f.mouseButton(MouseButton::Right, true);
+    };
     const Act leftClick = [](engine::InputTestFeed& f) { f.mouseButton(MouseButton::Left, true); };
     const Act touch = [](engine::InputTestFeed& f) { f.touchBegin(0, {100, 100}); };
     const Act e = [](engine::InputTestFeed& f) { f.press(Key::E); };
@@ -50,13 +53,18 @@ TEST_F(UseTestTest, RulesInOrder) {
     const Case cases[] = {
         {"the selector's use key", false, Key::Space, "Fire2", false, false, space, true},
         {"another use key", false, Key::E, "", false, false, e, true},
-        {"no use key: space alone is Submit only through the registry", false, Key::None, "", false, false, space, false},
-        {"no use key, registration held: space is Submit", true, Key::None, "", false, false, space, true},
+        {"no use key: space alone is Submit only through the registry", false, Key::None, "", false,
+         false, space, false},
+        {"no use key, registration held: space is Submit", true, Key::None, "", false, false, space,
+         true},
         {"Enter is Submit", true, Key::None, "", false, false, enter, true},
-        {"a right click uses it with no key and no button", true, Key::None, "", false, false, rightClick, true},
-        {"a right click without the registration", false, Key::None, "", false, false, rightClick, false},
+        {"a right click uses it with no key and no button", true, Key::None, "", false, false,
+         rightClick, true},
+        {"a right click without the registration", false, Key::None, "", false, false, rightClick,
+         false},
         {"a left click is not a use", true, Key::None, "", false, false, leftClick, false},
-        {"the default button name Fire2 is registered by nobody", true, Key::None, "Fire2", false, false, fire, false},
+        {"the default button name Fire2 is registered by nobody", true, Key::None, "Fire2", false,
+         false, fire, false},
         {"a registered button name", true, Key::None, "Fire1", false, false, leftClick, true},
         {"touch switched on", false, Key::None, "", true, false, touch, true},
         {"touch switched off", false, Key::None, "", false, false, touch, false},
@@ -68,7 +76,8 @@ TEST_F(UseTestTest, RulesInOrder) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         fresh();
-        if (k.registration) w->scene().createObject("Input").addComponent<game::DemoInputRegistration>();
+        if (k.registration)
+            w->scene().createObject("Input").addComponent<game::DemoInputRegistration>();
         auto* selector = w->scene().createObject("Hero").addComponent<NearbySelector>();
         selector->useKey = k.useKey;
         selector->useButton = k.useButton;

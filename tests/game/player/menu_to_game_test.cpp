@@ -22,7 +22,8 @@ TEST(MenuToGameTest, PlayLoadsTheGameSceneWhereInjectedKeysWalkTheHero) {
     app::Options options;
     options.headless = true;
     options.dataDir = data.path().string();
-    options.contentDir = (testing_support::contentRoot().parent_path() / "tests/game/player/content").string();
+    options.contentDir =
+        (testing_support::contentRoot().parent_path() / "tests/game/player/content").string();
     {
         app::GameHost host(options);
         ASSERT_TRUE(host.start());

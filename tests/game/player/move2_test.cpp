@@ -31,7 +31,9 @@ public:
     }
     void frames(int n) { w->frames(n); }
     engine::InputTestFeed& feed() { return w->feed; }
-    engine::AnimationController& anim(game::Move2& m) { return *m.getComponent<engine::AnimationController>(); }
+    engine::AnimationController& anim(game::Move2& m) {
+        return *m.getComponent<engine::AnimationController>();
+    }
     engine::Body2D& body(game::Move2& m) { return *m.getComponent<engine::Body2D>(); }
     Vec2 position(game::Move2& m) { return body(m).position(); }
     Vec2 colliderSize(game::Move2& m) { return m.getComponent<engine::BoxCollider>()->size(); }
@@ -58,35 +60,70 @@ TEST_F(Move2Test, InputsGiveVelocityStateSpeedAndParameters) {
     };
     // moveSpeed 100 and a 0.02 s step: key velocity 2 units/s, speed clamped to [50, 200].
     const float c27 = std::cos(27 * engine::kDeg2Rad), s27 = std::sin(27 * engine::kDeg2Rad);
-    const float c459 = std::cos(45.9f * engine::kDeg2Rad), s459 = std::sin(45.9f * engine::kDeg2Rad);
-    const float c2295 = std::cos(22.95f * engine::kDeg2Rad), s2295 = std::sin(22.95f * engine::kDeg2Rad);
+    const float c459 = std::cos(45.9f * engine::kDeg2Rad),
+                s459 = std::sin(45.9f * engine::kDeg2Rad);
+    const float c2295 = std::cos(22.95f * engine::kDeg2Rad),
+                s2295 = std::sin(22.95f * engine::kDeg2Rad);
     const float d = 0.707107f;
     const Case cases[] = {
         // The first step after a press turns and pushes, but the body has not moved yet.
         {"first step of a key: standing branch, velocity set",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::D); t.frames(1); },
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::D);
+             t.frames(1);
+         },
          {{2, 0}, PlayerState::stay, 40, 1, 1, 0, false, false}},
         {"a key held: walk, speed climbing by 4 from the floor",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::D); t.frames(3); },
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::D);
+             t.frames(3);
+         },
          {{2, 0}, PlayerState::walk, 54, 0.8f, 1, 0, true, false}},
         {"up: the facing turns toward 90 degrees over the steps",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::W); t.frames(3); },
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::W);
+             t.frames(3);
+         },
          {{0, 2}, PlayerState::walk, 54, 0.8f, c459, s459, true, false}},
         {"diagonal: the composite's normalised value, smoothed facing",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::W); t.feed().press(Key::D); t.frames(3); },
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::W);
+             t.feed().press(Key::D);
+             t.frames(3);
+         },
          {{2 * d, 2 * d}, PlayerState::walk, 54, 0.8f, c2295, s2295, true, false}},
         {"left arrow: the facing goes the shorter way round",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::LeftArrow); t.frames(2); },
-         {{-2, 0}, PlayerState::walk, 50, 0.8f, std::cos(54 * engine::kDeg2Rad), std::sin(54 * engine::kDeg2Rad), true,
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::LeftArrow);
+             t.frames(2);
+         },
+         {{-2, 0},
+          PlayerState::walk,
+          50,
+          0.8f,
+          std::cos(54 * engine::kDeg2Rad),
+          std::sin(54 * engine::kDeg2Rad),
+          true,
           false}},
         {"run: a step after speed passes moveSpeed the state is run",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::LeftShift); t.feed().press(Key::D); t.frames(20); },
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::LeftShift);
+             t.feed().press(Key::D);
+             t.frames(20);
+         },
          {{2.44f, 0}, PlayerState::run, 122, 0.59f, 1, 0, true, true}},
         {"run at full speed: clamped at twice moveSpeed",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::LeftShift); t.feed().press(Key::D); t.frames(60); },
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::LeftShift);
+             t.feed().press(Key::D);
+             t.frames(60);
+         },
          {{4, 0}, PlayerState::run, 200, 1, 1, 0, true, true}},
         {"shift without moving: nothing runs",
-         [](Move2Test& t, game::Move2&) { t.feed().press(Key::LeftShift); t.frames(5); },
+         [](Move2Test& t, game::Move2&) {
+             t.feed().press(Key::LeftShift);
+             t.frames(5);
+         },
          {{0, 0}, PlayerState::stay, 0, 1, 0, 0, false, false}},
         {"release: one step coasting out of the walk, then stay",
          [](Move2Test& t, game::Move2&) {
@@ -122,8 +159,14 @@ TEST_F(Move2Test, InputsGiveVelocityStateSpeedAndParameters) {
                  t.frames(1);
              }
          },
-         {{0, -1.26f}, PlayerState::walk, 0, 1, std::cos(-45.9f * engine::kDeg2Rad), std::sin(-45.9f * engine::kDeg2Rad),
-          true, false}},
+         {{0, -1.26f},
+          PlayerState::walk,
+          0,
+          1,
+          std::cos(-45.9f * engine::kDeg2Rad),
+          std::sin(-45.9f * engine::kDeg2Rad),
+          true,
+          false}},
         {"joystick mode: keys turn the hero but the joystick alone moves it",
          [](Move2Test& t, game::Move2& m) {
              m.joy = true;

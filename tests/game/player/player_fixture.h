@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogue/dialogue_types.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "engine/animation/animation_controller.h"
@@ -18,8 +19,8 @@
 #include "engine/input/input_system.h"
 #include "engine/input/input_test_feed.h"
 #include "engine/physics/body2d.h"
-#include "engine/physics/physics_registration.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_registration.h"
@@ -60,6 +61,7 @@ public:
         engine::registerPhysicsTypes(world.registry());
         engine::registerUiTypes(world.registry());
         engine::registerAnimationTypes(world.registry());
+        dialogue::registerDialogueTypes(world.registry());
         game::registerPlayerTypes(world.registry());
         engine::registerRenderAssetLoaders(world.assets);
         engine::registerAnimationAssetLoaders(world.assets, animation);
@@ -77,7 +79,8 @@ public:
 
     /// Switches content to the suite's own folder (tests/game/player/content) with its build list.
     void useTestContent() {
-        world.assets.setContentRoot(testing_support::contentRoot().parent_path() / "tests/game/player/content");
+        world.assets.setContentRoot(testing_support::contentRoot().parent_path() /
+                                    "tests/game/player/content");
         EXPECT_TRUE(world.scenes.loadBuildList(world.assets.contentRoot() / "build_list.json"));
     }
 
@@ -89,7 +92,9 @@ public:
         return *o.addComponent<engine::Camera>();
     }
     /// The screen point of a world point under camera().
-    static engine::Vec2 screenOf(engine::Vec2 world) { return {640 + world.x * 72, 360 + world.y * 72}; }
+    static engine::Vec2 screenOf(engine::Vec2 world) {
+        return {640 + world.x * 72, 360 + world.y * 72};
+    }
 
     /// A hero object tagged "Player" with a body, a box collider, the controller asset and Move2.
     game::Move2& hero(engine::Vec2 at = {2, 1}, float moveSpeed = 100) {

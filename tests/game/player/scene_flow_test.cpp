@@ -15,7 +15,8 @@ class SceneFlowTest : public ::testing::Test, public PlayerWorld {
 protected:
     SceneFlowTest() {
         useTestContent();
-        world.scenes.sceneLoaded.addListener([this](engine::Scene& s) { loaded.push_back(s.name()); });
+        world.scenes.sceneLoaded.addListener(
+            [this](engine::Scene& s) { loaded.push_back(s.name()); });
     }
     /// Opens the menu scene (build index 0) and returns its MainMenu.
     game::MainMenu& openMenu() {
@@ -93,7 +94,8 @@ TEST_F(SceneFlowTest, TheRecordIsLoadedOnceAndResetOnlyByItsLoad) {
     // A fresh process (a new cache) loads it afresh: the default again.
     engine::AssetCache other(world.assets.contentRoot());
     game::registerPlayerAssetLoaders(other);
-    EXPECT_EQ(other.load<game::VectorValue>("records/start_position.json")->initialValue, (Vec2{3, -2}));
+    EXPECT_EQ(other.load<game::VectorValue>("records/start_position.json")->initialValue,
+              (Vec2{3, -2}));
 }
 
 TEST_F(SceneFlowTest, AGlobalTimeScaleOfZeroHoldsTheLoad) {
@@ -129,10 +131,12 @@ TEST_F(SceneFlowTest, MissingPiecesAreReportedAndPlayStillLoads) {
         const char* logged;
     };
     const Case cases[] = {
-        {"no fader: no fade, the wait and the load as usual", [](game::MainMenu& m) { m._sceneFader.clear(); }, nullptr},
-        {"a fader template that does not exist", [](game::MainMenu& m) { m._sceneFader = "no_such_fader"; },
-         "no_such_fader.json"},
-        {"no record: the position cannot be stored", [](game::MainMenu& m) { m.playerStorage.reset(); },
+        {"no fader: no fade, the wait and the load as usual",
+         [](game::MainMenu& m) { m._sceneFader.clear(); }, nullptr},
+        {"a fader template that does not exist",
+         [](game::MainMenu& m) { m._sceneFader = "no_such_fader"; }, "no_such_fader.json"},
+        {"no record: the position cannot be stored",
+         [](game::MainMenu& m) { m.playerStorage.reset(); },
          "MainMenu on 'Menu': no playerStorage record set"},
     };
     for (const Case& k : cases) {
