@@ -34,21 +34,22 @@ struct InFlight {
     }
 };
 
+// Scene objects and components are freed, and marked dead, only by the frame's deferred
+// destruction, never while physics delivers; whatever is dead was asked to be destroyed first,
+// so the destroy-requested and activity tests below also keep dead things out.
+
 /// Calls `hook` on every component of an active object that is not being destroyed, disabled
 /// components included; stops when a hook deactivates or destroys the object.
 template <typename Hook>
 void toObject(SceneObject& object, Hook&& hook) {
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
-        if (!object.alive() || !object.activeInHierarchy()) return;
+        if (!object.activeInHierarchy()) return;
         Component* c = components[i].get();
-        if (!c->alive() || c->destroyRequested()) continue;
-        hook(*c);
+        if (!c->destroyRequested()) hook(*c);
     }
 }
 
-/// Scene objects and components are freed only by the frame's deferred destruction, never
-/// while physics delivers, so raw pointers checked with alive() are safe here.
 template <typename Hook>
 void toSide(Collider& self, Hook&& hook) {
     SceneObject& own = self.gameObject();
@@ -56,7 +57,7 @@ void toSide(Collider& self, Hook&& hook) {
     Body2D* body = self.attachedBody();
     SceneObject* bodyObject = body ? &body->gameObject() : nullptr;
     toObject(own, hook);
-    if (bodyObject && bodyObject != &own && bodyObject->alive()) toObject(*bodyObject, hook);
+    if (bodyObject && bodyObject != &own) toObject(*bodyObject, hook);
 }
 
 }  // namespace
@@ -72,7 +73,6 @@ void deliverSoon(std::function<void()> delivery) {
 void deliverTrigger(TriggerHook kind, Collider& self, Collider& other) {
     InFlight inFlight;
     toSide(self, [&](Component& c) {
-        if (!other.alive()) return;
         switch (kind) {
             case TriggerHook::Enter:
                 c.onTriggerEnter(other);

@@ -361,6 +361,7 @@ void PhysicsWorld::bodyActivityChanged(Body2D& b) {
     if (!b.body_) return;
     bool on = b.takesPart();
     if (b.body_->IsEnabled() == on) return;
+    triggers_.carriersChanged();
     if (!on) {
         b.body_->SetEnabled(false);
         endPairsOfBody(b);
@@ -369,6 +370,11 @@ void PhysicsWorld::bodyActivityChanged(Body2D& b) {
     flushBody(b);
     b.body_->SetEnabled(true);
     if (b.body_->GetType() != b2_staticBody) b.body_->SetAwake(true);
+}
+
+void PhysicsWorld::bodyTypeChanged(Body2D& b) {
+    triggers_.carriersChanged();
+    applyMass(b);
 }
 
 void PhysicsWorld::bodyMassChanged(Body2D& b) {
@@ -592,6 +598,7 @@ void PhysicsWorld::buildCollider(Collider& c) {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_[c.fixtureCount_++] = c.carrier_->CreateFixture(&def);
     }
+    triggers_.carriersChanged();
     if (body) {
         bodyMassChanged(*body);
         if (c.carrier_->GetType() != b2_staticBody && c.carrier_->IsEnabled())

@@ -56,30 +56,46 @@ void TriggerPass::sensorTouchEnded(Collider& a, Collider& b) {
 }
 
 void TriggerPass::forgetFixtures(Collider& c) {
-    for (int32_t& id : c.stillProxy_) {
-        if (id != b2_nullNode) still_.DestroyProxy(id);
-        id = b2_nullNode;
-    }
+    forgetProxies(c);
+    carriersChanged();
 }
 
 void TriggerPass::refreshStillShapes(const std::vector<Collider*>& colliders) {
-    for (Collider* c : colliders) {
-        b2Body* carrier = c->carrier_;
-        bool still = carrier && carrier->GetType() != b2_dynamicBody && carrier->IsEnabled() &&
-                     !c->destroyRequested();
+    if (carriersChanged_) {
+        // Which colliders sit on kinematic or static carriers changed: look at all of them.
+        carriersChanged_ = false;
+        stillColliders_.clear();
+        for (Collider* c : colliders) {
+            b2Body* carrier = c->carrier_;
+            if (carrier && carrier->GetType() != b2_dynamicBody && carrier->IsEnabled() &&
+                c->fixtureCount_ > 0)
+                stillColliders_.push_back(c);
+            else
+                forgetProxies(*c);
+        }
+    }
+    queriers_.clear();
+    for (Collider* c : stillColliders_) {
+        if (c->destroyRequested()) {
+            forgetProxies(*c);
+            continue;
+        }
+        if (c->body_) queriers_.push_back(c);
         for (int i = 0; i < c->fixtureCount_; ++i) {
             int32_t& id = c->stillProxy_[i];
-            if (!still) {
-                if (id != b2_nullNode) still_.DestroyProxy(id);
-                id = b2_nullNode;
-                continue;
-            }
             const b2AABB& box = c->fixtures_[i]->GetAABB(0);
             if (id == b2_nullNode)
                 id = still_.CreateProxy(box, c->fixtures_[i]);
             else
                 still_.MoveProxy(id, box, b2Vec2_zero);  // cheap while inside its fat box
         }
+    }
+}
+
+void TriggerPass::forgetProxies(Collider& c) {
+    for (int32_t& id : c.stillProxy_) {
+        if (id != b2_nullNode) still_.DestroyProxy(id);
+        id = b2_nullNode;
     }
 }
 
@@ -104,7 +120,13 @@ void TriggerPass::query(Collider& self, const CollisionMatrix& matrix) {
                                fixture->GetBody()->GetTransform(),
                                other->GetBody()->GetTransform()))
                 return true;
-            pass->pairFor(*self, *o, key).seenPass = pass->pass_;
+            if (it == pass->pairs_.end()) {
+                Pair p;
+                p.a = self;
+                p.b = o;
+                it = pass->pairs_.emplace(key, p).first;
+            }
+            it->second.seenPass = pass->pass_;
             return true;
         }
     };
@@ -130,10 +152,8 @@ void TriggerPass::findPairs(const std::vector<Collider*>& colliders,
                             const CollisionMatrix& matrix) {
     ++pass_;
     refreshStillShapes(colliders);
-    for (Collider* c : colliders) {
-        // Kinematic and static bodies: Box2D makes no contacts between them.
-        if (c->body_ && c->stillProxy_[0] != b2_nullNode) query(*c, matrix);
-    }
+    // Kinematic and static bodies: Box2D makes no contacts between them.
+    for (Collider* c : queriers_) query(*c, matrix);
 }
 
 void TriggerPass::notify() {
