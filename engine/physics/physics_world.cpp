@@ -282,6 +282,7 @@ void PhysicsWorld::addBody(Body2D& b) {
     if (entry.body && entry.body != &b) {
         Log::error("Body2D on '{}': the object already has a Body2D; this one does nothing",
                    b.gameObject().name());
+        b.world_ = nullptr;
         return;
     }
     members_.insert(&b);
