@@ -51,10 +51,8 @@ void toObject(SceneObject& object, Hook&& hook) {
 }
 
 template <typename Hook>
-void toSide(Collider& self, Hook&& hook) {
+void toSide(Collider& self, Body2D* body, Hook&& hook) {
     SceneObject& own = self.gameObject();
-    // Read the body first: a hook may re-parent or change what the collider rides on.
-    Body2D* body = self.attachedBody();
     SceneObject* bodyObject = body ? &body->gameObject() : nullptr;
     toObject(own, hook);
     if (bodyObject && bodyObject != &own) toObject(*bodyObject, hook);
@@ -70,9 +68,9 @@ void deliverSoon(std::function<void()> delivery) {
     pending.push_back(std::move(delivery));
 }
 
-void deliverTrigger(TriggerHook kind, Collider& self, Collider& other) {
+void deliverTrigger(TriggerHook kind, Collider& self, Body2D* selfBody, Collider& other) {
     InFlight inFlight;
-    toSide(self, [&](Component& c) {
+    toSide(self, selfBody, [&](Component& c) {
         switch (kind) {
             case TriggerHook::Enter:
                 c.onTriggerEnter(other);
@@ -87,9 +85,9 @@ void deliverTrigger(TriggerHook kind, Collider& self, Collider& other) {
     });
 }
 
-void deliverCollision(bool enter, Collider& self, const Collision& collision) {
+void deliverCollision(bool enter, Collider& self, Body2D* selfBody, const Collision& collision) {
     InFlight inFlight;
-    toSide(self, [&](Component& c) {
+    toSide(self, selfBody, [&](Component& c) {
         if (enter)
             c.onCollisionEnter(collision);
         else

@@ -142,8 +142,8 @@ void TriggerPass::sendExits(std::vector<Ended>& ended) {
               [](const Ended& x, const Ended& y) { return bySerial(x.serial, y.serial); });
     for (auto& e : ended) {
         deliverSoon([a = e.a, b = e.b] {
-            if (a && b) deliverTrigger(TriggerHook::Exit, *a, *b);
-            if (a && b) deliverTrigger(TriggerHook::Exit, *b, *a);
+            if (a && b) deliverTrigger(TriggerHook::Exit, *a, a->body_, *b);
+            if (a && b) deliverTrigger(TriggerHook::Exit, *b, b->body_, *a);
         });
     }
 }
@@ -185,9 +185,13 @@ void TriggerPass::notify() {
             if (hook == TriggerHook::Enter && !d.enter) continue;
             // Each delivery may end the pair (a hook disabled or moved a collider).
             if (!current(d)) break;
-            deliverTrigger(hook, *d.pair->a.get(), *d.pair->b.get());
+            Collider* a = d.pair->a.get();
+            Collider* b = d.pair->b.get();
+            deliverTrigger(hook, *a, a->body_, *b);
             if (!current(d)) break;
-            deliverTrigger(hook, *d.pair->b.get(), *d.pair->a.get());
+            a = d.pair->a.get();
+            b = d.pair->b.get();
+            deliverTrigger(hook, *b, b->body_, *a);
         }
     }
     running_ = false;
