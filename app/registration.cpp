@@ -6,6 +6,7 @@
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/state/register_state_types.h"
+#include "game/world/register_world_types.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerAudioTypes(registry);
     game::registerStateTypes(registry);
     engine::registerAnimationTypes(registry);
+    game::registerWorldTypes(registry);
 }
 
 }  // namespace app
