@@ -5,6 +5,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/player/register_player_types.h"
 #include "game/state/register_state_types.h"
 #include "game/world/register_world_types.h"
 
@@ -17,6 +18,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerUiTypes(registry);
     engine::registerAudioTypes(registry);
     game::registerStateTypes(registry);
+    game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
     game::registerWorldTypes(registry);
 }
