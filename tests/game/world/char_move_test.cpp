@@ -2,8 +2,6 @@
 // initial facing, `_timeLine` and the scripted jump's passes.
 #include <gtest/gtest.h>
 
-#include "engine/input/input_frame_system.h"
-#include "engine/input/input_system.h"
 #include "engine/input/input_test_feed.h"
 #include "tests/game/world/world_fixture.h"
 
@@ -205,10 +203,6 @@ TEST_F(CharMoveTest, JumpPassesFollowFloatStepsOfATenth) {
 }
 
 TEST_F(CharMoveTest, ControlNpcReadsTheOlderAxesRaw) {
-    engine::InputSystem input;
-    engine::InputFrameSystem inputFrames(world.engine, input, false);
-    world.engine.services().provide(&input);
-    world.engine.addSystem(&inputFrames);
     engine::InputTestFeed feed(input);
     engine::SceneObject& npc = object("Npc");
     game::CharMove& body = character(npc);
@@ -225,8 +219,6 @@ TEST_F(CharMoveTest, ControlNpcReadsTheOlderAxesRaw) {
     feed.release(engine::Key::UpArrow);
     steps(4);
     EXPECT_EQ(npc.getComponent<engine::Body2D>()->velocity(), Vec2(0, 0));
-    world.engine.removeSystem(&inputFrames);
-    world.engine.services().remove<engine::InputSystem>();
 }
 
 TEST_F(CharMoveTest, WithoutABodyFacingFollowsTheTransformAndOneWarningIsLogged) {

@@ -14,11 +14,15 @@
 #include "engine/animation/animation_types.h"
 #include "engine/animation/controller_loader.h"
 #include "engine/core/log.h"
+#include "engine/input/input_frame_system.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/body2d.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_registration.h"
+#include "game/player/move2.h"
+#include "game/player/register_player_types.h"
 #include "game/shared/engine_scene_bridge.h"
 #include "game/world/char_move.h"
 #include "game/world/register_world_types.h"
@@ -51,18 +55,27 @@ class WorldTest : public ::testing::Test {
 protected:
     WorldTest() {
         engine::Log::setStderrEnabled(false);
+        world.engine.addSystem(&inputFrames);
         world.engine.addSystem(&physics);
+        world.engine.services().provide(&input);
         auto& registry = world.registry();
         engine::registerPhysicsTypes(registry);
         engine::registerRenderTypes(registry);
         engine::registerAnimationTypes(registry);
+        game::registerPlayerTypes(registry);
         game::registerWorldTypes(registry);
         registry.add<Recorder>("Recorder").method("Hit", &Recorder::Hit);
         runtime.setSceneBridge(&bridge);
         world.engine.services().provide(&bridge);
         scene = &world.scene();
     }
-    ~WorldTest() override { runtime.setSceneBridge(nullptr); }
+    ~WorldTest() override {
+        world.engine.unloadScene();
+        runtime.setSceneBridge(nullptr);
+        world.engine.removeSystem(&inputFrames);
+        world.engine.removeSystem(&physics);
+        world.engine.services().remove<engine::InputSystem>();
+    }
 
     engine::SceneObject& object(const std::string& name, engine::Vec3 at = {},
                                 engine::SceneObject* parent = nullptr) {
@@ -82,6 +95,21 @@ protected:
         return *o.addComponent<game::CharMove>();
     }
 
+    /// The player: tagged "Player", a dynamic body resting at gravity scale 0, a solid box
+    /// collider, the character controller and Move2.
+    game::Move2& hero(engine::Vec3 at = {}) {
+        engine::SceneObject& o = object("Hero", at);
+        o.setTag("Player");
+        auto* body = o.addComponent<engine::Body2D>();
+        body->setGravityScale(0);
+        body->setFreezeRotation(true);
+        o.addComponent<engine::BoxCollider>()->setSize({0.4f, 0.4f});
+        o.addComponent<engine::AnimationController>()->setAsset(characterController());
+        auto* move = o.addComponent<game::Move2>();
+        move->moveSpeed = 100;
+        return *move;
+    }
+
     static engine::AnimationController& animator(engine::SceneObject& o) {
         return *o.getComponent<engine::AnimationController>();
     }
@@ -96,7 +124,9 @@ protected:
     /// Declared first: it outlives the world's scenes.
     engine::PhysicsSystem physics;
     dialogue::Runtime runtime;
+    engine::InputSystem input;
     testing_support::TestWorld world;
+    engine::InputFrameSystem inputFrames{world.engine, input, false};
     dialogue::EngineLink link{world.engine, runtime};
     game::EngineSceneBridge bridge{world.engine};
     engine::LogCapture log;
