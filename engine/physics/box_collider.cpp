@@ -8,7 +8,7 @@ void BoxCollider::setSize(Vec2 size) {
     shapeChanged();
 }
 
-void BoxCollider::buildShapes(const Affine2& m, ShapeSet& out) const {
+void BoxCollider::buildShapes(const ShapeAffine2& m, ShapeSet& out) const {
     out.add(boxPrimitive(m, offset(), size_));
 }
 

@@ -15,7 +15,7 @@ public:
     const char* kindName() const override { return "BoxCollider"; }
 
 protected:
-    void buildShapes(const Affine2& m, ShapeSet& out) const override;
+    void buildShapes(const ShapeAffine2& m, ShapeSet& out) const override;
 
 private:
     Vec2 size_{1, 1};

@@ -14,7 +14,7 @@ void CapsuleCollider::setDirection(CapsuleDirection direction) {
     shapeChanged();
 }
 
-void CapsuleCollider::buildShapes(const Affine2& m, ShapeSet& out) const {
+void CapsuleCollider::buildShapes(const ShapeAffine2& m, ShapeSet& out) const {
     capsulePrimitives(m, offset(), size_, direction_, out);
 }
 

@@ -19,7 +19,7 @@ public:
     const char* kindName() const override { return "CapsuleCollider"; }
 
 protected:
-    void buildShapes(const Affine2& m, ShapeSet& out) const override;
+    void buildShapes(const ShapeAffine2& m, ShapeSet& out) const override;
 
 private:
     Vec2 size_{0.5f, 1.0f};

@@ -8,7 +8,7 @@ void CircleCollider::setRadius(float radius) {
     shapeChanged();
 }
 
-void CircleCollider::buildShapes(const Affine2& m, ShapeSet& out) const {
+void CircleCollider::buildShapes(const ShapeAffine2& m, ShapeSet& out) const {
     out.add(circlePrimitive(m, offset(), radius_));
 }
 

@@ -16,7 +16,7 @@ public:
     const char* kindName() const override { return "CircleCollider"; }
 
 protected:
-    void buildShapes(const Affine2& m, ShapeSet& out) const override;
+    void buildShapes(const ShapeAffine2& m, ShapeSet& out) const override;
 
 private:
     float radius_ = 0.5f;

@@ -110,7 +110,7 @@ void Collider::setMaterial(PhysicsMaterial material) {
 }
 
 void Collider::worldShapes(ShapeSet& out) const {
-    buildShapes(Affine2::fromMat4(transform().localToWorld()), out);
+    buildShapes(ShapeAffine2::fromMat4(transform().localToWorld()), out);
 }
 
 Bounds Collider::bounds() const {

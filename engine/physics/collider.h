@@ -60,7 +60,7 @@ public:
 protected:
     Collider() = default;
     /// Appends the collider's primitives, mapped from collider space by `m`.
-    virtual void buildShapes(const Affine2& m, ShapeSet& out) const = 0;
+    virtual void buildShapes(const ShapeAffine2& m, ShapeSet& out) const = 0;
     /// The shape changed: rebuild before the next step.
     void shapeChanged();
     /// Checks a size from a setter: false (with a logged error) when not finite; parts not
@@ -89,7 +89,7 @@ private:
     b2Body* ownStatic_ = nullptr;     // a static body of its own when no Body2D is found
     std::array<b2Fixture*, 3> fixtures_{};
     int fixtureCount_ = 0;
-    Affine2 basis_;                   // collider space to carrier space at the last build
+    ShapeAffine2 basis_;                   // collider space to carrier space at the last build
     int layer_ = 0;
     bool needsBuild_ = false;
     bool queued_ = false;

@@ -213,7 +213,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
         colliderChanged(c);
         return;
     }
-    Affine2 basis = Affine2::intoFrame(origin, angle) * Affine2::fromMat4(t.localToWorld());
+    ShapeAffine2 basis = ShapeAffine2::intoFrame(origin, angle) * ShapeAffine2::fromMat4(t.localToWorld());
     Vec3 wp = t.position();
     float tolerance = 1e-5f * (1.0f + std::fabs(wp.x) + std::fabs(wp.y));
     if (!basis.nearlyEqual(c.basis_, tolerance)) colliderChanged(c);
@@ -524,7 +524,7 @@ void PhysicsWorld::buildCollider(Collider& c) {
         }
         c.carrier_ = c.ownStatic_;
     }
-    Affine2 basis = Affine2::intoFrame(origin, angle) * Affine2::fromMat4(t.localToWorld());
+    ShapeAffine2 basis = ShapeAffine2::intoFrame(origin, angle) * ShapeAffine2::fromMat4(t.localToWorld());
     if (!basis.finite()) {
         Log::error("{} on '{}': refused a non-finite transform scale", c.kindName(),
                    c.gameObject().name());
@@ -715,7 +715,7 @@ std::vector<Collider*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float
                    floatText(size.y));
         return out;
     }
-    Affine2 m = Affine2::intoFrame({0, 0}, -degrees * kDeg2Rad);  // rotation by +degrees
+    ShapeAffine2 m = ShapeAffine2::intoFrame({0, 0}, -degrees * kDeg2Rad);  // rotation by +degrees
     m.tx = center.x;
     m.ty = center.y;
     b2PolygonShape box;

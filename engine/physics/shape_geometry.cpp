@@ -35,31 +35,31 @@ bool isCircle(const b2Shape& s) { return s.GetType() == b2Shape::e_circle; }
 
 }  // namespace
 
-bool Affine2::finite() const {
+bool ShapeAffine2::finite() const {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) &&
            std::isfinite(tx) && std::isfinite(ty);
 }
 
-bool Affine2::nearlyEqual(const Affine2& o, float t) const {
+bool ShapeAffine2::nearlyEqual(const ShapeAffine2& o, float t) const {
     return std::fabs(a - o.a) <= t && std::fabs(b - o.b) <= t && std::fabs(c - o.c) <= t &&
            std::fabs(d - o.d) <= t && std::fabs(tx - o.tx) <= t && std::fabs(ty - o.ty) <= t;
 }
 
-Affine2 Affine2::fromMat4(const Mat4& m) {
+ShapeAffine2 ShapeAffine2::fromMat4(const Mat4& m) {
     return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]};
 }
 
-Affine2 Affine2::intoFrame(Vec2 origin, float radians) {
+ShapeAffine2 ShapeAffine2::intoFrame(Vec2 origin, float radians) {
     float cs = std::cos(radians), sn = std::sin(radians);
     // R(-angle) * (p - origin)
-    Affine2 r{cs, -sn, sn, cs, 0, 0};
+    ShapeAffine2 r{cs, -sn, sn, cs, 0, 0};
     r.tx = -(r.a * origin.x + r.c * origin.y);
     r.ty = -(r.b * origin.x + r.d * origin.y);
     return r;
 }
 
-Affine2 operator*(const Affine2& l, const Affine2& r) {
-    Affine2 o;
+ShapeAffine2 operator*(const ShapeAffine2& l, const ShapeAffine2& r) {
+    ShapeAffine2 o;
     o.a = l.a * r.a + l.c * r.b;
     o.b = l.b * r.a + l.d * r.b;
     o.c = l.a * r.c + l.c * r.d;
@@ -69,7 +69,7 @@ Affine2 operator*(const Affine2& l, const Affine2& r) {
     return o;
 }
 
-ShapePrimitive boxPrimitive(const Affine2& m, Vec2 center, Vec2 size) {
+ShapePrimitive boxPrimitive(const ShapeAffine2& m, Vec2 center, Vec2 size) {
     ShapePrimitive p;
     p.kind = ShapePrimitive::Kind::Polygon;
     p.center = m.apply(center);
@@ -79,7 +79,7 @@ ShapePrimitive boxPrimitive(const Affine2& m, Vec2 center, Vec2 size) {
     return p;
 }
 
-ShapePrimitive circlePrimitive(const Affine2& m, Vec2 center, float radius) {
+ShapePrimitive circlePrimitive(const ShapeAffine2& m, Vec2 center, float radius) {
     ShapePrimitive p;
     p.kind = ShapePrimitive::Kind::Circle;
     p.center = m.apply(center);
@@ -88,7 +88,7 @@ ShapePrimitive circlePrimitive(const Affine2& m, Vec2 center, float radius) {
     return p;
 }
 
-void capsulePrimitives(const Affine2& m, Vec2 center, Vec2 size, CapsuleDirection direction,
+void capsulePrimitives(const ShapeAffine2& m, Vec2 center, Vec2 size, CapsuleDirection direction,
                        ShapeSet& out) {
     Vec2 across = m.applyVector(direction == CapsuleDirection::Vertical ? Vec2{size.x, 0}
                                                                         : Vec2{0, size.y});

@@ -13,22 +13,22 @@
 namespace engine {
 
 /// 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
-struct Affine2 {
+struct ShapeAffine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     bool finite() const;
     /// Component-wise equality within `tolerance`.
-    bool nearlyEqual(const Affine2& o, float tolerance) const;
+    bool nearlyEqual(const ShapeAffine2& o, float tolerance) const;
 
     /// The x/y part of a world matrix (z ignored).
-    static Affine2 fromMat4(const Mat4& m);
+    static ShapeAffine2 fromMat4(const Mat4& m);
     /// World to the local frame of a rigid pose (origin and angle in radians).
-    static Affine2 intoFrame(Vec2 origin, float radians);
+    static ShapeAffine2 intoFrame(Vec2 origin, float radians);
 };
 /// `lhs` applied after `rhs`.
-Affine2 operator*(const Affine2& lhs, const Affine2& rhs);
+ShapeAffine2 operator*(const ShapeAffine2& lhs, const ShapeAffine2& rhs);
 
 /// A parallelogram (centre ± edge1/2 ± edge2/2) or a circle.
 struct ShapePrimitive {
@@ -49,12 +49,12 @@ struct ShapeSet {
 };
 
 /// A box of `size` centred on `center` in collider space, mapped by `m`.
-ShapePrimitive boxPrimitive(const Affine2& m, Vec2 center, Vec2 size);
+ShapePrimitive boxPrimitive(const ShapeAffine2& m, Vec2 center, Vec2 size);
 /// A circle of `radius` centred on `center` in collider space; the radius grows with the
 /// larger scale of the two axes.
-ShapePrimitive circlePrimitive(const Affine2& m, Vec2 center, float radius);
+ShapePrimitive circlePrimitive(const ShapeAffine2& m, Vec2 center, float radius);
 /// A capsule of `size` (full width and height) centred on `center`, long along `direction`.
-void capsulePrimitives(const Affine2& m, Vec2 center, Vec2 size, CapsuleDirection direction,
+void capsulePrimitives(const ShapeAffine2& m, Vec2 center, Vec2 size, CapsuleDirection direction,
                        ShapeSet& out);
 
 /// The Box2D shape of a primitive.
