@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
+#include "game/input/use_test.h"
 #include "game/player/register_player_types.h"
 
 namespace app {
@@ -67,9 +68,11 @@ GameHost::GameHost(const Options& options)
     dialogueLink_ = std::make_unique<dialogue::EngineLink>(engine_, dialogue_);
     if (std::filesystem::exists(assets_.contentRoot() / "dialogue/database.json"))
         dialogue_.loadDatabase((assets_.contentRoot() / "dialogue/database.json").string());
+    saves_ = std::make_unique<dialogue::SaveSystem>(engine_, *scenes_, dialogue_, dataFolder_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
     engine::registerAnimationAssetLoaders(assets_, *animation_);
     game::registerPlayerAssetLoaders(assets_);
+    game::installUseTest();
 
     auto& services = engine_.services();
     services.provide(device_.get());
@@ -116,6 +119,7 @@ void GameHost::shutdown() {
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
              inputSystem_.get(), &ui_, &physics_, renderer_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
+    saves_.reset();
     dialogueLink_.reset();
     dialogue_.setSceneBridge(nullptr);
     animation_.reset();

@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
+#include "dialogue/save_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/physics/physics_system.h"
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<engine::AudioSystem> audio_;
     dialogue::Runtime dialogue_;
     std::unique_ptr<dialogue::EngineLink> dialogueLink_;
+    std::unique_ptr<dialogue::SaveSystem> saves_;
     std::unique_ptr<game::EngineSceneBridge> bridge_;
     std::unique_ptr<engine::AnimationSystem> animation_;
     bool shutDown_ = false;

@@ -1,11 +1,14 @@
 #include "app/demo_components.h"
 #include "app/host.h"
+#include "dialogue/dialogue_types.h"
 #include "engine/audio/audio_registration.h"
 #include "engine/animation/animation_types.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/input/register_input_types.h"
 #include "game/player/register_player_types.h"
+#include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
 #include "game/world/register_world_types.h"
 
@@ -17,9 +20,12 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerPhysicsTypes(registry);
     engine::registerUiTypes(registry);
     engine::registerAudioTypes(registry);
+    dialogue::registerDialogueTypes(registry);
     game::registerStateTypes(registry);
+    game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
+    game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
 }
 

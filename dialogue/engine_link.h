@@ -19,8 +19,9 @@ private:
 };
 
 /// While alive, the runtime is the engine context's `Runtime` service (so components find it with
-/// `context().services.get<dialogue::Runtime>()`) and is updated every frame. Make it before the
-/// first scene; both the engine and the runtime must outlive it.
+/// `context().services.get<dialogue::Runtime>()`) and is updated every frame, and the input layer
+/// finds the engine's `InputSystem` service. Make it before the first scene; both the engine and
+/// the runtime must outlive it.
 class EngineLink {
 public:
     EngineLink(engine::Engine& engine, Runtime& runtime);

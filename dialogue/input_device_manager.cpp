@@ -45,10 +45,14 @@ std::optional<InputDeviceKind> usedThisFrame(const engine::InputDevice& device) 
 
 const char* inputDeviceKindName(InputDeviceKind kind) {
     switch (kind) {
-        case InputDeviceKind::Joystick: return "Joystick";
-        case InputDeviceKind::Keyboard: return "Keyboard";
-        case InputDeviceKind::Mouse: return "Mouse";
-        case InputDeviceKind::Touch: return "Touch";
+        case InputDeviceKind::Joystick:
+            return "Joystick";
+        case InputDeviceKind::Keyboard:
+            return "Keyboard";
+        case InputDeviceKind::Mouse:
+            return "Mouse";
+        case InputDeviceKind::Touch:
+            return "Touch";
     }
     return "Keyboard";
 }

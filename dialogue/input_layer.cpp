@@ -40,8 +40,12 @@ LayerState& state() {
 
 }  // namespace
 
-void InputLayer::setInputSystem(engine::InputSystem* system) { state().system = system; }
-void InputLayer::attachServices(const engine::Services* services) { state().services = services; }
+void InputLayer::setInputSystem(engine::InputSystem* system) {
+    state().system = system;
+}
+void InputLayer::attachServices(const engine::Services* services) {
+    state().services = services;
+}
 
 engine::InputSystem* InputLayer::inputSystem() {
     LayerState& s = state();
@@ -65,7 +69,9 @@ engine::InputAction* InputLayer::action(std::string_view name) {
     return it->second.action;
 }
 
-bool InputLayer::isRegistered(std::string_view name) { return action(name) != nullptr; }
+bool InputLayer::isRegistered(std::string_view name) {
+    return action(name) != nullptr;
+}
 
 bool InputLayer::buttonDown(std::string_view name) {
     engine::InputAction* a = action(name);
@@ -92,10 +98,16 @@ bool InputLayer::touchBegan() {
     return screen && screen->press().wasPressedThisFrame();
 }
 
-void InputLayer::setInputDisabled(bool disabled) { state().disabled = disabled; }
-bool InputLayer::inputDisabled() { return state().disabled; }
+void InputLayer::setInputDisabled(bool disabled) {
+    state().disabled = disabled;
+}
+bool InputLayer::inputDisabled() {
+    return state().disabled;
+}
 
-void InputLayer::setButtonQuery(ButtonQuery query) { state().query = std::move(query); }
+void InputLayer::setButtonQuery(ButtonQuery query) {
+    state().query = std::move(query);
+}
 
 bool InputLayer::isButtonDown(std::string_view name) {
     if (inputDisabled()) return false;

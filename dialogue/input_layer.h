@@ -33,7 +33,8 @@ public:
 
     // Button registry -------------------------------------------------------------------------
     /// Afterwards `name` stands for `action`; an earlier action of the same name is replaced.
-    static void registerButton(const std::string& name, engine::InputAction& action, Owner owner = {});
+    static void registerButton(const std::string& name, engine::InputAction& action,
+                               Owner owner = {});
     /// Removes the name; a name that is not registered is left alone, silently.
     static void unregisterButton(std::string_view name);
     /// Whether the name is registered (and its owner, if any, still alive).

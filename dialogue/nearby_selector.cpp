@@ -21,7 +21,9 @@ UseTestSlot& useTestSlot() {
 
 }  // namespace
 
-void NearbySelector::setUseTest(UseTest test) { useTestSlot().test = std::move(test); }
+void NearbySelector::setUseTest(UseTest test) {
+    useTestSlot().test = std::move(test);
+}
 
 bool NearbySelector::askUseTest() const {
     // Copied so that a test replacing itself mid-call stays alive until it returns.
@@ -29,7 +31,9 @@ bool NearbySelector::askUseTest() const {
     return defaultUseTest();
 }
 
-bool NearbySelector::touchedThisFrame() const { return InputLayer::touchBegan(); }
+bool NearbySelector::touchedThisFrame() const {
+    return InputLayer::touchBegan();
+}
 
 bool NearbySelector::defaultUseTest() const {
     if (InputLayer::inputDisabled()) return false;
@@ -65,6 +69,8 @@ void NearbySelector::onFrame() {
     if (askUseTest()) useCurrentSelection();
 }
 
-void NearbySelector::onDisable() { selection_.reset(); }
+void NearbySelector::onDisable() {
+    selection_.reset();
+}
 
 }  // namespace dialogue

@@ -33,8 +33,8 @@ public:
             state->applyData(text ? *text : std::string());
             ++applied;
         }
-        engine::Log::info("Saved game applied to scene '{}': {} saved-state components", scene().name(),
-                          applied);
+        engine::Log::info("Saved game applied to scene '{}': {} saved-state components",
+                          scene().name(), applied);
         gameObject().destroy();
         if (SaveSystem* s = system ? *system : nullptr) s->loaded.invoke(slot);
     }
@@ -50,7 +50,8 @@ SaveSystem::SaveSystem(engine::Engine& engine, engine::SceneManager& scenes, Run
       folder_(std::move(folder)),
       self_(std::make_shared<SaveSystem*>(this)) {
     engine_.services().provide<SaveSystem>(this);
-    sceneListener_ = scenes_.sceneLoaded.addListener([this](engine::Scene& s) { onSceneLoaded(s); });
+    sceneListener_ =
+        scenes_.sceneLoaded.addListener([this](engine::Scene& s) { onSceneLoaded(s); });
 }
 
 SaveSystem::~SaveSystem() {
@@ -59,7 +60,9 @@ SaveSystem::~SaveSystem() {
     *self_ = nullptr;  // appliers still waiting in a scene no longer reach this one
 }
 
-std::string SaveSystem::slotName(int slot) { return std::to_string(slot); }
+std::string SaveSystem::slotName(int slot) {
+    return std::to_string(slot);
+}
 
 std::optional<std::string> SaveSystem::slotFileName(std::string_view slot) {
     std::string file = "save_" + std::string(slot) + ".json";
@@ -71,7 +74,8 @@ std::optional<std::string> SaveSystem::slotFileName(std::string_view slot) {
 std::optional<std::string> SaveSystem::slotPath(std::string_view slot, const char* action) const {
     auto file = slotFileName(slot);
     if (!file) {
-        engine::Log::error("Saved game not {}: slot name '{}' is not a plain file name", action, slot);
+        engine::Log::error("Saved game not {}: slot name '{}' is not a plain file name", action,
+                           slot);
         return std::nullopt;
     }
     auto path = folder_.filePath(*file);
@@ -88,7 +92,8 @@ SavedGame SaveSystem::record(engine::Scene& scene, std::string summary) const {
     for (const QuestDef& def : runtime_.database().quests) {
         SavedQuest q{def.name, runtime_.quests().state(def.name), {}};
         int count = runtime_.quests().entryCount(def.name);
-        for (int e = 1; e <= count; ++e) q.entries.push_back(runtime_.quests().entryState(def.name, e));
+        for (int e = 1; e <= count; ++e)
+            q.entries.push_back(runtime_.quests().entryState(def.name, e));
         game.quests.push_back(std::move(q));
     }
     std::map<std::string, const SavedState*> owners;
@@ -96,8 +101,9 @@ SavedGame SaveSystem::record(engine::Scene& scene, std::string summary) const {
         std::string key = state->effectiveKey();
         auto [it, fresh] = owners.emplace(key, state);
         if (!fresh) {
-            engine::Log::error("Saved-state key '{}' is used by '{}' and '{}'; only the first is kept", key,
-                               it->second->name(), state->name());
+            engine::Log::error(
+                "Saved-state key '{}' is used by '{}' and '{}'; only the first is kept", key,
+                it->second->name(), state->name());
             continue;
         }
         game.states.push_back({key, state->recordData()});
@@ -120,8 +126,8 @@ bool SaveSystem::save(std::string_view slot, std::string summary) {
         return false;
     }
     if (game->sceneIndex < 0) {
-        engine::Log::error("Saved game not saved to slot '{}': scene '{}' is not in the build list", slot,
-                           game->scene);
+        engine::Log::error("Saved game not saved to slot '{}': scene '{}' is not in the build list",
+                           slot, game->scene);
         return false;
     }
     if (!engine::writeFileAtomic(*path, savedGameText(*game))) {
@@ -135,7 +141,8 @@ bool SaveSystem::save(std::string_view slot, std::string summary) {
 
 SavedGameResult SaveSystem::read(std::string_view slot) const {
     auto path = slotPath(slot, "read");
-    if (!path) return {std::nullopt, "slot name '" + std::string(slot) + "' is not a plain file name"};
+    if (!path)
+        return {std::nullopt, "slot name '" + std::string(slot) + "' is not a plain file name"};
     auto text = engine::readFile(*path);
     if (!text) return {std::nullopt, "'" + *path + "' does not exist or cannot be read"};
     return parseSavedGame(*text, "'" + *path + "'");
@@ -156,8 +163,8 @@ bool SaveSystem::load(std::string_view slot) {
 bool SaveSystem::apply(const SavedGame& game) {
     int scenes = static_cast<int>(scenes_.buildList().size());
     if (game.sceneIndex < 0 || game.sceneIndex >= scenes) {
-        engine::Log::error("Saved game not loaded: scene index {} ('{}') is not in the build list", game.sceneIndex,
-                           game.scene);
+        engine::Log::error("Saved game not loaded: scene index {} ('{}') is not in the build list",
+                           game.sceneIndex, game.scene);
         return false;
     }
     runtime_.stopConversation();
@@ -168,12 +175,15 @@ bool SaveSystem::apply(const SavedGame& game) {
     runtime_.quests().reset(&db);
     for (const SavedQuest& q : game.quests) {
         if (!runtime_.quests().exists(q.name)) {
-            engine::Log::warning("Saved game: quest '{}' is not in the dialogue database (skipped)", q.name);
+            engine::Log::warning("Saved game: quest '{}' is not in the dialogue database (skipped)",
+                                 q.name);
             continue;
         }
         runtime_.quests().setState(q.name, q.state);
-        int count = std::min<int>(runtime_.quests().entryCount(q.name), static_cast<int>(q.entries.size()));
-        for (int e = 1; e <= count; ++e) runtime_.quests().setEntryState(q.name, e, q.entries[e - 1]);
+        int count =
+            std::min<int>(runtime_.quests().entryCount(q.name), static_cast<int>(q.entries.size()));
+        for (int e = 1; e <= count; ++e)
+            runtime_.quests().setEntryState(q.name, e, q.entries[e - 1]);
     }
     pending_ = std::make_unique<Pending>();
     pending_->game = std::make_shared<const SavedGame>(game);
@@ -200,7 +210,8 @@ void SaveSystem::onSceneLoaded(engine::Scene& scene) {
     if (!pending_) return;
     if (pending_->load->isDone) {
         // Its own switch completed earlier without a scene-loaded notification: it failed.
-        engine::Log::error("Saved game not applied: scene '{}' did not load", pending_->game->scene);
+        engine::Log::error("Saved game not applied: scene '{}' did not load",
+                           pending_->game->scene);
         pending_.reset();
         return;
     }

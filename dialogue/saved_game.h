@@ -112,11 +112,11 @@ template <>
 struct RecordSchema<dialogue::SavedGame> {
     static auto fields() {
         using G = dialogue::SavedGame;
-        return std::make_tuple(recordField("format", &G::format), recordField("version", &G::version),
-                               recordField("scene", &G::scene), recordField("sceneIndex", &G::sceneIndex),
-                               recordField("summary", &G::summary),
-                               recordField("variables", &G::variables), recordField("quests", &G::quests),
-                               recordField("states", &G::states));
+        return std::make_tuple(
+            recordField("format", &G::format), recordField("version", &G::version),
+            recordField("scene", &G::scene), recordField("sceneIndex", &G::sceneIndex),
+            recordField("summary", &G::summary), recordField("variables", &G::variables),
+            recordField("quests", &G::quests), recordField("states", &G::states));
     }
 };
 

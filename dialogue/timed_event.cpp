@@ -8,7 +8,9 @@ void TimedEvent::onEnable() {
     if (startOnEnable) startTimer(duration);
 }
 
-void TimedEvent::onDisable() { stopTimer(); }
+void TimedEvent::onDisable() {
+    stopTimer();
+}
 
 void TimedEvent::startTimer(float seconds) {
     stopTimer();
@@ -21,7 +23,9 @@ void TimedEvent::stopTimer() {
     timer_ = 0;
 }
 
-bool TimedEvent::timerRunning() const { return timer_ != 0 && scene().isRoutineRunning(timer_); }
+bool TimedEvent::timerRunning() const {
+    return timer_ != 0 && scene().isRoutineRunning(timer_);
+}
 
 engine::Routine TimedEvent::countDown(float seconds) {
     co_await engine::seconds(seconds);

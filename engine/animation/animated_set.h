@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -19,18 +20,21 @@ template <typename T>
 class LiveList {
 public:
     void add(T* item) {
-        if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
+        if (slots_.count(item)) return;
+        slots_[item] = items_.size();
+        items_.push_back(item);
     }
     void remove(T* item) {
-        auto it = std::find(items_.begin(), items_.end(), item);
-        if (it != items_.end()) {
-            *it = nullptr;
-            holes_ = true;
-        }
+        auto it = slots_.find(item);
+        if (it == slots_.end()) return;
+        items_[it->second] = nullptr;
+        slots_.erase(it);
+        holes_ = true;
     }
     void compact() {
         if (!holes_) return;
         items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
+        for (size_t i = 0; i < items_.size(); ++i) slots_[items_[i]] = i;
         holes_ = false;
     }
     /// The slot at `i`, null when its item left; size() read before a walk bounds it.
@@ -39,6 +43,7 @@ public:
 
 private:
     std::vector<T*> items_;
+    std::unordered_map<const T*, size_t> slots_;
     bool holes_ = false;
 };
 

@@ -47,6 +47,11 @@ struct AnimationClip {
     /// Seconds, always > 0: the longest of the frames, the last key, the last event and an
     /// authored "length"; a clip with no extent counts as one second long.
     float length = 1;
+    /// 1 / length, for the per-frame update.
+    double inverseLength = 1;
+    /// Frames shown in one pass (length x frame rate), and the normalised time of one frame.
+    double framesPerPass = 12;
+    double frameSpan = 1.0 / 12;
     std::vector<SpriteFrameRef> frames;
     std::vector<PropertyTrack> tracks;
     /// Sorted by time.
@@ -56,6 +61,11 @@ struct AnimationClip {
     float localTime(double normalisedTime) const;
     /// Index of the sprite frame shown at an unwrapped normalised time, or -1 without frames.
     int frameAt(double normalisedTime) const;
+    /// frameAt, and the span of normalised time [from, to) that shows the same frame, and the
+    /// pass (whole loops) it lies in.
+    int frameAt(double normalisedTime, double& from, double& to, double& pass) const;
+    /// The span of frame `index` in `pass`, as frameAt gives it.
+    void frameSpanOf(int index, double pass, double& from, double& to) const;
 };
 
 }  // namespace engine

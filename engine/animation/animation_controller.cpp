@@ -6,6 +6,7 @@
 #include "engine/animation/method_calls.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ const std::vector<ParameterInfo>& AnimationController::parameters() const {
 
 const char* AnimationController::assetName() const {
     if (!runtime_.asset()) return "no asset";
-    return runtime_.asset()->assetPath().empty() ? "asset made at run time" : runtime_.asset()->assetPath().c_str();
+    return runtime_.asset()->assetPath().empty() ? "asset made at run time"
+                                                 : runtime_.asset()->assetPath().c_str();
 }
 
 void AnimationController::warnOnce(const std::string& key, const std::string& text) const {
@@ -43,15 +45,16 @@ int AnimationController::parameterIndex(int hash, std::string_view name, Paramet
     }
     ParameterType type = runtime_.asset()->parameters[index].type;
     if (type != wanted && !(triggerAsBool && type == ParameterType::Trigger)) {
-        warnOnce(label, fmt::format("parameter '{}' is a {}, not a {}", label, parameterTypeName(type),
-                                    parameterTypeName(wanted)));
+        warnOnce(label, fmt::format("parameter '{}' is a {}, not a {}", label,
+                                    parameterTypeName(type), parameterTypeName(wanted)));
         return -1;
     }
     return index;
 }
 
 void AnimationController::setFloat(std::string_view name, float value) {
-    if (int i = parameterIndex(animationHash(name), name, ParameterType::Float); i >= 0) runtime_.param(i).f = value;
+    if (int i = parameterIndex(animationHash(name), name, ParameterType::Float); i >= 0)
+        runtime_.param(i).f = value;
 }
 void AnimationController::setFloat(int hash, float value) {
     if (int i = parameterIndex(hash, {}, ParameterType::Float); i >= 0) runtime_.param(i).f = value;
@@ -65,7 +68,8 @@ float AnimationController::getFloat(int hash) const {
     return i >= 0 ? runtime_.param(i).f : 0.0f;
 }
 void AnimationController::setInteger(std::string_view name, int value) {
-    if (int i = parameterIndex(animationHash(name), name, ParameterType::Int); i >= 0) runtime_.param(i).i = value;
+    if (int i = parameterIndex(animationHash(name), name, ParameterType::Int); i >= 0)
+        runtime_.param(i).i = value;
 }
 void AnimationController::setInteger(int hash, int value) {
     if (int i = parameterIndex(hash, {}, ParameterType::Int); i >= 0) runtime_.param(i).i = value;
@@ -79,7 +83,8 @@ int AnimationController::getInteger(int hash) const {
     return i >= 0 ? runtime_.param(i).i : 0;
 }
 void AnimationController::setBool(std::string_view name, bool value) {
-    if (int i = parameterIndex(animationHash(name), name, ParameterType::Bool); i >= 0) runtime_.param(i).b = value;
+    if (int i = parameterIndex(animationHash(name), name, ParameterType::Bool); i >= 0)
+        runtime_.param(i).b = value;
 }
 void AnimationController::setBool(int hash, bool value) {
     if (int i = parameterIndex(hash, {}, ParameterType::Bool); i >= 0) runtime_.param(i).b = value;
@@ -93,16 +98,20 @@ bool AnimationController::getBool(int hash) const {
     return i >= 0 && runtime_.param(i).b;
 }
 void AnimationController::setTrigger(std::string_view name) {
-    if (int i = parameterIndex(animationHash(name), name, ParameterType::Trigger); i >= 0) runtime_.param(i).b = true;
+    if (int i = parameterIndex(animationHash(name), name, ParameterType::Trigger); i >= 0)
+        runtime_.param(i).b = true;
 }
 void AnimationController::setTrigger(int hash) {
-    if (int i = parameterIndex(hash, {}, ParameterType::Trigger); i >= 0) runtime_.param(i).b = true;
+    if (int i = parameterIndex(hash, {}, ParameterType::Trigger); i >= 0)
+        runtime_.param(i).b = true;
 }
 void AnimationController::resetTrigger(std::string_view name) {
-    if (int i = parameterIndex(animationHash(name), name, ParameterType::Trigger); i >= 0) runtime_.param(i).b = false;
+    if (int i = parameterIndex(animationHash(name), name, ParameterType::Trigger); i >= 0)
+        runtime_.param(i).b = false;
 }
 void AnimationController::resetTrigger(int hash) {
-    if (int i = parameterIndex(hash, {}, ParameterType::Trigger); i >= 0) runtime_.param(i).b = false;
+    if (int i = parameterIndex(hash, {}, ParameterType::Trigger); i >= 0)
+        runtime_.param(i).b = false;
 }
 
 void AnimationController::setSpeed(float speed) {
@@ -174,20 +183,19 @@ float AnimationController::stateLength(int stateHash, int layer) const {
     return 0;
 }
 
-void AnimationController::advance(float dt) {
-    if (!runtime_.asset()) return;
-    uint64_t generation = runtime_.generation();
-    runtime_.update(dt * speed_, this);
-    // An event may have disabled or re-assigned the controller; the new asset shows from its
-    // own first update.
-    if (runtime_.generation() != generation || !runtime_.asset() || !isActiveAndEnabled()) return;
-    applyPose();
+void AnimationController::showFrame(const SpriteFrameRef* frame) {
+    appliedFrame_ = frame;
+    SpriteRenderer* renderer = renderer_.get();
+    if (!renderer) renderer_ = renderer = gameObject().getComponent<SpriteRenderer>();
+    if (renderer && frame->sprite) renderer->sprite = frame->sprite;
 }
 
 bool AnimationController::fireEvent(const AnimationClip& clip, const ClipEvent& event) {
+    eventsFired_ = true;
     ComponentRegistry* registry = scene().context().registry;
     std::span<const Value> args;
-    if (!std::holds_alternative<std::monostate>(event.argument)) args = std::span<const Value>(&event.argument, 1);
+    if (!std::holds_alternative<std::monostate>(event.argument))
+        args = std::span<const Value>(&event.argument, 1);
     int receivers = registry ? callOnObject(*registry, gameObject(), event.method, args) : 0;
     if (receivers == 0)
         warnOnce("event:" + event.method,
@@ -208,38 +216,30 @@ SceneObject* AnimationController::trackTarget(const std::string& path) {
     return t ? &t->gameObject() : nullptr;
 }
 
-void AnimationController::applyPose() {
-    const SpriteFrameRef* frame = nullptr;
-    for (int l = 0; l < runtime_.layerCount(); ++l) {
-        const AnimationClip* clip = runtime_.currentClip(l);
-        if (!clip) continue;
-        double time = runtime_.normalisedTime(l);
-        if (!clip->frames.empty()) frame = &clip->frames[clip->frameAt(time)];
-        if (clip->tracks.empty()) continue;
-        float local = clip->localTime(time);
+void AnimationController::applyTracks(int layer) {
+    {
+        const AnimationClip* clip = runtime_.currentClip(layer);
+        float local = clip->localTime(runtime_.normalisedTime(layer));
         for (const PropertyTrack& track : clip->tracks) {
             SceneObject* target = trackTarget(track.target);
             if (!target) {
                 warnOnce("target:" + track.target,
-                         fmt::format("clip '{}' animates '{}' of child '{}', which does not exist", clip->name,
-                                     track.binding->name, track.target));
+                         fmt::format("clip '{}' animates '{}' of child '{}', which does not exist",
+                                     clip->name, track.binding->name, track.target));
                 continue;
             }
             auto value = track.sample(local);
             if (!track.binding->apply(*target, value.data()))
                 warnOnce("property:" + track.target + ":" + track.binding->name,
-                         fmt::format("clip '{}' animates '{}' of '{}', which has no such component", clip->name,
-                                     track.binding->name, target->name()));
+                         fmt::format("clip '{}' animates '{}' of '{}', which has no such component",
+                                     clip->name, track.binding->name, target->name()));
         }
-    }
-    shownFrame_ = frame;
-    if (frame && frame != appliedFrame_) {
-        appliedFrame_ = frame;
-        showSpriteFrame(gameObject(), *frame);
     }
 }
 
-void AnimationController::onEnable() { AnimatedSet::of(scene()).controllers.add(this); }
+void AnimationController::onEnable() {
+    AnimatedSet::of(scene()).controllers.add(this);
+}
 
 void AnimationController::onDisable() {
     if (auto* set = scene().services().get<AnimatedSet>()) set->controllers.remove(this);

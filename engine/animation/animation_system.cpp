@@ -17,7 +17,8 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
 
 AnimationSystem::~AnimationSystem() {
     engine_.removeSystem(this);
-    if (engine_.services().get<AnimationSystem>() == this) engine_.services().remove<AnimationSystem>();
+    if (engine_.services().get<AnimationSystem>() == this)
+        engine_.services().remove<AnimationSystem>();
 }
 
 void AnimationSystem::onAnimate(Scene& scene) {
@@ -31,10 +32,14 @@ void AnimationSystem::onAnimate(Scene& scene) {
         if (c && c->isActiveAndEnabled())
             c->advance(c->updateMode == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
     }
+    // Only enabled controllers on active objects are in the set. One whose object is being
+    // destroyed stays in it until the end of the frame: it fires no events and animates no
+    // properties any more, though a quiet one (time and sprite frame only) is not told apart.
     for (size_t i = 0, n = set->controllers.size(); i < n; ++i) {
         AnimationController* c = set->controllers.at(i);
-        if (c && c->isActiveAndEnabled())
-            c->advance(c->updateMode() == AnimationUpdateMode::UnscaledTime ? unscaled : scaled);
+        if (!c) continue;
+        float dt = c->updateMode() == AnimationUpdateMode::UnscaledTime ? unscaled : scaled;
+        if (!c->advanceQuiet(dt) && !c->destroyRequested()) c->advance(dt);
     }
     for (size_t i = 0, n = set->resolvers.size(); i < n; ++i) {
         SpriteResolver* r = set->resolvers.at(i);
@@ -54,11 +59,12 @@ void registerAnimationAssetLoaders(AssetCache& assets, const AnimationSystem& sy
             error = r.error;
             return r.asset;
         });
-    assets.registerLoader<TimelineAsset>([](const std::filesystem::path& file, std::string& error) -> AssetPtr {
-        auto r = loadTimelineAsset(file.string());
-        error = r.error;
-        return r.asset;
-    });
+    assets.registerLoader<TimelineAsset>(
+        [](const std::filesystem::path& file, std::string& error) -> AssetPtr {
+            auto r = loadTimelineAsset(file.string());
+            error = r.error;
+            return r.asset;
+        });
     assets.registerLoader<SpriteLibraryAsset>(
         [catalog](const std::filesystem::path& file, std::string& error) -> AssetPtr {
             auto r = loadSpriteLibraryAsset(file.string(), catalog.get());

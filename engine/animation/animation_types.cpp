@@ -10,7 +10,8 @@ namespace engine {
 template <>
 struct EnumNames<AnimationUpdateMode> {
     static constexpr std::pair<const char*, AnimationUpdateMode> names[] = {
-        {"Normal", AnimationUpdateMode::Normal}, {"UnscaledTime", AnimationUpdateMode::UnscaledTime}};
+        {"Normal", AnimationUpdateMode::Normal},
+        {"UnscaledTime", AnimationUpdateMode::UnscaledTime}};
 };
 
 namespace {
@@ -18,7 +19,8 @@ namespace {
 /// Adds a callable method to a registered type from a lambda taking the component and the
 /// converted arguments (for members whose overloads the builder cannot take).
 template <typename T, typename... Args, typename Fn>
-void addMethod(ComponentRegistry& registry, const std::string& type, const std::string& name, Fn fn) {
+void addMethod(ComponentRegistry& registry, const std::string& type, const std::string& name,
+               Fn fn) {
     MethodInfo m;
     m.name = name;
     m.params = {valueKindOf<Args>()...};
@@ -27,15 +29,16 @@ void addMethod(ComponentRegistry& registry, const std::string& type, const std::
         [&]<size_t... I>(std::index_sequence<I...>) {
             (fromValue(args[I], std::get<I>(converted)), ...);
             fn(static_cast<T&>(target), std::get<I>(converted)...);
-        }(std::index_sequence_for<Args...>{});
+        }
+        (std::index_sequence_for<Args...>{});
     };
     registry.mutableType(type).methods.push_back(std::move(m));
 }
 
 /// Adds a scene-data field read and written through accessors rather than a member.
 template <typename T, typename V, typename Get, typename Set>
-void addAccessorField(ComponentRegistry& registry, const std::string& type, const std::string& name, Get get,
-                      Set set) {
+void addAccessorField(ComponentRegistry& registry, const std::string& type, const std::string& name,
+                      Get get, Set set) {
     FieldInfo f;
     f.name = name;
     f.read = [set](Component& c, const nlohmann::json& j, FieldReader& r) {
@@ -61,12 +64,15 @@ void registerAnimationTypes(ComponentRegistry& registry) {
         [](const C& c) { return std::const_pointer_cast<ControllerAsset>(c.asset()); },
         [](C& c, std::shared_ptr<ControllerAsset> a) { c.setAsset(std::move(a)); });
     addAccessorField<C, float>(
-        registry, controller, "speed", [](const C& c) { return c.speed(); }, [](C& c, float v) { c.setSpeed(v); });
+        registry, controller, "speed", [](const C& c) { return c.speed(); },
+        [](C& c, float v) { c.setSpeed(v); });
     addAccessorField<C, AnimationUpdateMode>(
         registry, controller, "updateMode", [](const C& c) { return c.updateMode(); },
         [](C& c, AnimationUpdateMode m) { c.setUpdateMode(m); });
-    addMethod<C, std::string>(registry, controller, "Play", [](C& c, const std::string& s) { c.play(s); });
-    addMethod<C, std::string>(registry, controller, "SetTrigger", [](C& c, const std::string& s) { c.setTrigger(s); });
+    addMethod<C, std::string>(registry, controller, "Play",
+                              [](C& c, const std::string& s) { c.play(s); });
+    addMethod<C, std::string>(registry, controller, "SetTrigger",
+                              [](C& c, const std::string& s) { c.setTrigger(s); });
     addMethod<C, std::string>(registry, controller, "ResetTrigger",
                               [](C& c, const std::string& s) { c.resetTrigger(s); });
     addMethod<C, std::string, bool>(registry, controller, "SetBool",
@@ -93,7 +99,9 @@ void registerAnimationTypes(ComponentRegistry& registry) {
     registry.add<SpriteLibrary>("SpriteLibrary");
     addAccessorField<SpriteLibrary, std::shared_ptr<SpriteLibraryAsset>>(
         registry, "SpriteLibrary", "library",
-        [](const SpriteLibrary& l) { return std::const_pointer_cast<SpriteLibraryAsset>(l.asset()); },
+        [](const SpriteLibrary& l) {
+            return std::const_pointer_cast<SpriteLibraryAsset>(l.asset());
+        },
         [](SpriteLibrary& l, std::shared_ptr<SpriteLibraryAsset> a) { l.setAsset(std::move(a)); });
 
     using R = SpriteResolver;

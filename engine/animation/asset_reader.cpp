@@ -1,10 +1,10 @@
 #include "engine/animation/asset_reader.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -81,13 +81,14 @@ bool AssetReader::number(const AssetJson& obj, const char* key, float& out,
     if (it == obj.end()) return required ? fail(where, fmt::format("'{}' is missing", key)) : true;
     if (!it->is_number()) return fail(member(where, key), "expected a number");
     double v = it->get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > 3.0e38) return fail(member(where, key), "number out of range");
+    if (!std::isfinite(v) || std::fabs(v) > 3.0e38)
+        return fail(member(where, key), "number out of range");
     out = static_cast<float>(v);
     return true;
 }
 
-bool AssetReader::integer(const AssetJson& obj, const char* key, int& out,
-                          const std::string& where, bool required) {
+bool AssetReader::integer(const AssetJson& obj, const char* key, int& out, const std::string& where,
+                          bool required) {
     auto it = obj.find(key);
     if (it == obj.end()) return required ? fail(where, fmt::format("'{}' is missing", key)) : true;
     if (!it->is_number_integer()) return fail(member(where, key), "expected an integer");

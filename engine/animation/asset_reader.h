@@ -2,10 +2,9 @@
 // "file: where: message" so the error names the asset and the item.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <initializer_list>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

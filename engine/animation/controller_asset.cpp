@@ -4,7 +4,8 @@ namespace engine {
 
 int AnimationLayer::findState(int hash) const {
     for (size_t i = 0; i < states.size(); ++i)
-        if (states[i].shortHash == hash || states[i].fullPathHash == hash) return static_cast<int>(i);
+        if (states[i].shortHash == hash || states[i].fullPathHash == hash)
+            return static_cast<int>(i);
     return -1;
 }
 

@@ -18,6 +18,7 @@ enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEquals };
 /// One test of a parameter (by index into the asset's parameter list).
 struct TransitionCondition {
     int parameter = 0;
+    ParameterType type = ParameterType::Bool;  // the parameter's, kept here for the update
     ConditionMode mode = ConditionMode::If;
     float threshold = 0;
     int intThreshold = 0;
@@ -58,6 +59,8 @@ struct AnimationState {
     std::vector<BlendMotion> motions;
     /// Indices into the layer's transitions leaving this state, in authored order.
     std::vector<int> transitions;
+    /// Some of them wait for an exit time (so they are checked even while parameters rest).
+    bool timedTransitions = false;
 
     bool isBlend() const { return !motions.empty(); }
 };
@@ -69,6 +72,7 @@ struct AnimationLayer {
     std::vector<StateTransition> transitions;
     /// Indices of the transitions from any state, in authored order.
     std::vector<int> anyState;
+    bool timedAnyState = false;
 
     /// The state whose short or full path hash is `hash`, or -1.
     int findState(int hash) const;

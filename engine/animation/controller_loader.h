@@ -14,7 +14,7 @@ namespace engine {
 struct AnimationLoadContext {
     /// Properties tracks may name; null rejects every track.
     const PropertyBindings* bindings = nullptr;
-    /// Resolves the sprites frames name; null leaves them unchecked and unresolved.
+    /// Resolves the sprites that frames name; null leaves them unchecked and unresolved.
     const SpriteCatalog* sprites = nullptr;
 };
 
@@ -28,6 +28,7 @@ AssetLoad<ControllerAsset> loadControllerAsset(const std::string& path,
                                                const AnimationLoadContext& context);
 
 /// Reads one argument value (none, bool, int, float or string) of an event or a signal.
-bool readArgumentValue(AssetReader& reader, const AssetJson& j, Value& out, const std::string& where);
+bool readArgumentValue(AssetReader& reader, const AssetJson& j, Value& out,
+                       const std::string& where);
 
 }  // namespace engine

@@ -8,20 +8,29 @@ void ControllerRuntime::setAsset(std::shared_ptr<const ControllerAsset> asset) {
     asset_ = std::move(asset);
     ++generation_;
     params_.clear();
-    layers_.clear();
+    moreLayers_.clear();
+    firstLayer_ = {};
+    layerCount_ = 0;
     if (!asset_) return;
-    for (auto& p : asset_->parameters) params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (auto& p : asset_->parameters)
+        params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     for (auto& def : asset_->layers) {
         LayerState l;
         l.state = def.defaultState;
-        layers_.push_back(l);
-        chooseMotion(layers_.back(), def.states[l.state]);
+        if (layerCount_++ == 0) {
+            firstLayer_ = l;
+            settle(firstLayer_, 0);
+        } else {
+            moreLayers_.push_back(l);
+            settle(moreLayers_.back(), layerCount_ - 1);
+        }
     }
 }
 
 void ControllerRuntime::play(int layer, int state, double normalisedTime) {
-    LayerState& l = layers_[layer];
+    LayerState& l = at(layer);
     l.pending = true;
+    l.quietAt = ~uint32_t{0};
     l.pendingState = state;
     l.pendingTime = normalisedTime;
 }
@@ -36,55 +45,110 @@ void ControllerRuntime::enter(LayerState& l, int state, double normalisedTime) {
     l.time = normalisedTime;
     l.entered = true;
     l.motion = -1;
-    l.blendX = l.blendY = std::numeric_limits<float>::quiet_NaN();
+    l.settledState = -1;
+    l.checkedVersion = ~uint32_t{0};
 }
 
-void ControllerRuntime::chooseMotion(LayerState& l, const AnimationState& s) {
-    if (!s.isBlend()) return;
-    float x = params_[s.blendX].f, y = params_[s.blendY].f;
-    if (!std::isfinite(x)) x = 0;
-    if (!std::isfinite(y)) y = 0;
-    if (l.motion >= 0 && x == l.blendX && y == l.blendY) return;
-    l.blendX = x;
-    l.blendY = y;
-    // The motion nearest the point; ties go to the one authored first.
-    int best = 0;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < s.motions.size(); ++i) {
-        float dx = s.motions[i].position.x - x, dy = s.motions[i].position.y - y;
-        float d = dx * dx + dy * dy;
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = static_cast<int>(i);
+const SpriteFrameRef* ControllerRuntime::findFrame(LayerState& l) {
+    bool sameClip = l.frameClip == l.clip;
+    l.frameClip = l.clip;
+    if (!l.clip || l.clip->frames.empty()) {
+        l.frameFrom = -std::numeric_limits<double>::infinity();
+        l.frameTo = std::numeric_limits<double>::infinity();
+        return l.frame = nullptr;
+    }
+    const AnimationClip& c = *l.clip;
+    // Playing forward into the next frame is the common case: step to it.
+    if (sameClip && l.frame && l.time >= l.frameTo) {
+        int index = l.frameIndex + 1;
+        double pass = l.framePass;
+        if (index >= static_cast<int>(c.frames.size())) {
+            index = 0;
+            pass += 1;
+        }
+        double from, to;
+        c.frameSpanOf(index, pass, from, to);
+        if (l.time >= from && l.time < to) {
+            l.frameIndex = index;
+            l.framePass = pass;
+            l.frameFrom = from;
+            l.frameTo = to;
+            return l.frame = &c.frames[index];
         }
     }
-    l.motion = best;
+    l.frameIndex = c.frameAt(l.time, l.frameFrom, l.frameTo, l.framePass);
+    return l.frame = &c.frames[l.frameIndex];
 }
 
-const AnimationClip* ControllerRuntime::clipOf(const LayerState& l, const AnimationState& s) const {
-    int clip = s.isBlend() ? (l.motion >= 0 ? s.motions[l.motion].clip : s.motions[0].clip) : s.clip;
-    return clip >= 0 ? &asset_->clips[clip] : nullptr;
+void ControllerRuntime::settle(LayerState& l, int layerIndex) {
+    const AnimationLayer& def = asset_->layers[layerIndex];
+    const AnimationState& s = def.states[l.state];
+    bool sameState = l.settledState == l.state;
+    l.settledState = l.state;
+    l.settledVersion = paramsVersion_;
+    l.blend = s.isBlend();
+    l.timed = s.timedTransitions || def.timedAnyState;
+    if (!s.isBlend()) {
+        l.clip = s.clip >= 0 ? &asset_->clips[s.clip] : nullptr;
+    } else {
+        float x = params_[s.blendX].f, y = params_[s.blendY].f;
+        if (!std::isfinite(x)) x = 0;
+        if (!std::isfinite(y)) y = 0;
+        if (sameState && l.motion >= 0 && x == l.blendX && y == l.blendY) return;
+        l.blendX = x;
+        l.blendY = y;
+        // The motion nearest the point; ties go to the one authored first.
+        int best = 0;
+        float bestDistance = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < s.motions.size(); ++i) {
+            float dx = s.motions[i].position.x - x, dy = s.motions[i].position.y - y;
+            float d = dx * dx + dy * dy;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(i);
+            }
+        }
+        l.motion = best;
+        l.clip = &asset_->clips[s.motions[best].clip];
+    }
+    l.stepScale = s.speed * (l.clip ? l.clip->inverseLength : 1.0);
+    l.hasEvents = l.clip && !l.clip->events.empty();
+    l.hasTracks = l.clip && !l.clip->tracks.empty();
 }
 
-const AnimationClip* ControllerRuntime::currentClip(int layer) {
-    LayerState& l = layers_[layer];
-    const AnimationState& s = asset_->layers[layer].states[l.state];
-    chooseMotion(l, s);
-    return clipOf(l, s);
+void ControllerRuntime::prepare(LayerState& l, int layerIndex) {
+    if (l.pending) {
+        l.pending = false;
+        enter(l, l.pendingState, l.pendingTime);
+    }
+    if (l.settledState != l.state || (l.blend && l.settledVersion != paramsVersion_))
+        settle(l, layerIndex);
 }
 
 bool ControllerRuntime::conditionsHold(const StateTransition& t) const {
     for (auto& c : t.conditions) {
         const ParamValue& v = params_[c.parameter];
-        bool isInt = asset_->parameters[c.parameter].type == ParameterType::Int;
+        bool isInt = c.type == ParameterType::Int;
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v.b; break;
-            case ConditionMode::IfNot: ok = !v.b; break;
-            case ConditionMode::Greater: ok = isInt ? v.i > c.intThreshold : v.f > c.threshold; break;
-            case ConditionMode::Less: ok = isInt ? v.i < c.intThreshold : v.f < c.threshold; break;
-            case ConditionMode::Equals: ok = v.i == c.intThreshold; break;
-            case ConditionMode::NotEquals: ok = v.i != c.intThreshold; break;
+            case ConditionMode::If:
+                ok = v.b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case ConditionMode::Greater:
+                ok = isInt ? v.i > c.intThreshold : v.f > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = isInt ? v.i < c.intThreshold : v.f < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = v.i == c.intThreshold;
+                break;
+            case ConditionMode::NotEquals:
+                ok = v.i != c.intThreshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -102,8 +166,8 @@ static bool exitReached(double prev, double next, double e, bool loops, bool inc
 }
 
 int ControllerRuntime::chooseTransition(const AnimationLayer& def, const LayerState& l, double prev,
-                                        double next, bool inclusive, const AnimationClip* clip) const {
-    bool loops = clip && clip->loop;
+                                        double next, bool inclusive) const {
+    bool loops = l.clip && l.clip->loop;
     auto ready = [&](const StateTransition& t) {
         if (t.hasExitTime && !exitReached(prev, next, t.exitTime, loops, inclusive)) return false;
         return conditionsHold(t);
@@ -118,8 +182,22 @@ int ControllerRuntime::chooseTransition(const AnimationLayer& def, const LayerSt
     return -1;
 }
 
-bool ControllerRuntime::fireEvents(const AnimationClip& clip, double prev, double next, bool inclusive,
-                                   EventSink& sink, uint64_t generation) {
+void ControllerRuntime::transition(LayerState& l, int layerIndex, double prev, double next,
+                                   bool inclusive) {
+    const AnimationLayer& def = asset_->layers[layerIndex];
+    int t = chooseTransition(def, l, prev, next, inclusive);
+    l.checkedVersion = paramsVersion_;
+    if (t < 0) return;
+    const StateTransition& tr = def.transitions[t];
+    for (auto& c : tr.conditions)
+        if (c.type == ParameterType::Trigger) param(c.parameter).b = false;
+    enter(l, tr.to, tr.offset);
+    settle(l, layerIndex);
+}
+
+bool ControllerRuntime::fireEvents(const AnimationClip& clip, double prev, double next,
+                                   bool inclusive, EventSink& sink, uint64_t generation) {
+    auto keep = asset_;  // an event may replace the asset; its clips stay alive until we return
     double kLo = 0, kHi = 0;
     if (clip.loop) {
         kHi = std::floor(next);
@@ -127,54 +205,14 @@ bool ControllerRuntime::fireEvents(const AnimationClip& clip, double prev, doubl
         if (kHi < kLo) return true;
         kLo = std::max(kLo, kHi - kMaxPassesPerUpdate);
     }
-    double length = clip.length;
     for (double k = kLo; k <= kHi; k += 1) {
         for (const ClipEvent& e : clip.events) {
-            double p = k + e.time / length;
+            double p = k + e.time * clip.inverseLength;
             if (p < prev || (p == prev && !inclusive) || p > next) continue;
             if (!sink.fireEvent(clip, e) || generation_ != generation) return false;
         }
     }
     return true;
-}
-
-void ControllerRuntime::update(float dt, EventSink* sink) {
-    if (!asset_) return;
-    auto keep = asset_;  // an event may replace the asset; its clips stay alive until we return
-    uint64_t generation = generation_;
-    if (!std::isfinite(dt)) dt = 0;
-    for (size_t li = 0; li < layers_.size(); ++li) {
-        const AnimationLayer& def = keep->layers[li];
-        {
-            LayerState& l = layers_[li];
-            if (l.pending) {
-                l.pending = false;
-                enter(l, l.pendingState, l.pendingTime);
-            }
-        }
-        LayerState& l = layers_[li];
-        const AnimationState& state = def.states[l.state];
-        chooseMotion(l, state);
-        const AnimationClip* clip = clipOf(l, state);
-        double step = static_cast<double>(dt) * state.speed / (clip ? clip->length : 1.0);
-        if (!std::isfinite(step)) step = 0;
-        double prev = l.time, next = prev + step;
-        // A state's first advancing update includes its start time; a zero step keeps it so.
-        bool inclusive = l.entered;
-        if (step > 0) l.entered = false;
-        l.time = next;
-        if (sink && clip && !clip->events.empty() && step > 0 &&
-            !fireEvents(*clip, prev, next, inclusive, *sink, generation))
-            return;
-        int t = chooseTransition(def, l, prev, next, inclusive, clip);
-        if (t >= 0) {
-            const StateTransition& tr = def.transitions[t];
-            for (auto& c : tr.conditions)
-                if (keep->parameters[c.parameter].type == ParameterType::Trigger) params_[c.parameter].b = false;
-            enter(l, tr.to, tr.offset);
-            chooseMotion(l, def.states[l.state]);
-        }
-    }
 }
 
 }  // namespace engine

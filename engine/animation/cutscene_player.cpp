@@ -1,8 +1,8 @@
 #include "engine/animation/cutscene_player.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/animation/animated_set.h"
 #include "engine/animation/method_calls.h"
@@ -13,7 +13,9 @@ namespace engine {
 
 void CutscenePlayer::warnOnce(const std::string& key, const std::string& text) {
     if (!warned_.insert(key).second) return;
-    const char* asset = timeline_ && !timeline_->assetPath().empty() ? timeline_->assetPath().c_str() : "timeline made at run time";
+    const char* asset = timeline_ && !timeline_->assetPath().empty()
+                            ? timeline_->assetPath().c_str()
+                            : "timeline made at run time";
     Log::warning("Cut-scene player on '{}' ({}): {}", gameObject().name(), asset, text);
 }
 
@@ -43,12 +45,16 @@ void CutscenePlayer::resolveTracks() {
     for (size_t i = 0; i < tracks.size(); ++i) {
         const TimelineTrack& t = tracks[i];
         SceneObject* object = nullptr;
-        if (auto it = explicitBindings_.find(t.name); it != explicitBindings_.end()) object = it->second.get();
-        else if (t.object.empty()) object = &gameObject();
-        else object = scene().find(t.object, true);
+        if (auto it = explicitBindings_.find(t.name); it != explicitBindings_.end())
+            object = it->second.get();
+        else if (t.object.empty())
+            object = &gameObject();
+        else
+            object = scene().find(t.object, true);
         if (!object)
             warnOnce("object:" + t.name,
-                     fmt::format("track '{}' drives object '{}', which does not exist", t.name, t.object));
+                     fmt::format("track '{}' drives object '{}', which does not exist", t.name,
+                                 t.object));
         objects_[i] = Ref<SceneObject>(object);
         activeBefore_[i] = object && object->activeSelf();
         clipStarted_[i].assign(t.clips.size(), false);
@@ -114,7 +120,8 @@ bool CutscenePlayer::fireSignals(double upTo) {
         SceneObject* object = objects_[cue.track].get();
         if (!object) {
             if (objects_[cue.track].wasDestroyed())
-                warnOnce("gone:" + track.name, fmt::format("the object of track '{}' was destroyed", track.name));
+                warnOnce("gone:" + track.name,
+                         fmt::format("the object of track '{}' was destroyed", track.name));
             continue;
         }
         std::vector<Value> args;
@@ -126,15 +133,18 @@ bool CutscenePlayer::fireSignals(double upTo) {
             SceneObject* o = scene().find(a.objectName, true);
             if (!o)
                 warnOnce("arg:" + a.objectName,
-                         fmt::format("signal '{}' at {} s names object '{}', which does not exist", s.method,
-                                     floatText(s.time), a.objectName));
+                         fmt::format("signal '{}' at {} s names object '{}', which does not exist",
+                                     s.method, floatText(s.time), a.objectName));
             args.push_back(Ref<SceneObject>(o));
         }
-        int receivers = registry ? callOnObject(*registry, *object, s.method, args, s.component) : 0;
+        int receivers =
+            registry ? callOnObject(*registry, *object, s.method, args, s.component) : 0;
         if (receivers == 0)
-            warnOnce(fmt::format("method:{}:{}:{}", track.name, s.component, s.method),
-                     fmt::format("signal '{}' at {} s: no component{} of '{}' has it", s.method, floatText(s.time),
-                                 s.component.empty() ? "" : " '" + s.component + "'", object->name()));
+            warnOnce(
+                fmt::format("method:{}:{}:{}", track.name, s.component, s.method),
+                fmt::format("signal '{}' at {} s: no component{} of '{}' has it", s.method,
+                            floatText(s.time), s.component.empty() ? "" : " '" + s.component + "'",
+                            object->name()));
         if (run != runId_ || state_ != State::Playing) return false;
     }
     return true;
@@ -148,8 +158,8 @@ void CutscenePlayer::applyActivation(const TimelineTrack& track, SceneObject& ob
     if (object.activeSelf() != active) object.setActive(active);
 }
 
-void CutscenePlayer::applyAnimation(size_t index, const TimelineTrack& track, SceneObject& object, double t,
-                                    double dt) {
+void CutscenePlayer::applyAnimation(size_t index, const TimelineTrack& track, SceneObject& object,
+                                    double t, double dt) {
     auto& started = clipStarted_[index];
     int toPlay = -1;
     for (size_t c = 0; c < track.clips.size(); ++c)
@@ -170,7 +180,8 @@ void CutscenePlayer::applyAnimation(size_t index, const TimelineTrack& track, Sc
     auto* controller = object.getComponent<AnimationController>();
     if (!controller) {
         warnOnce("controller:" + track.name,
-                 fmt::format("track '{}': object '{}' has no animation controller", track.name, object.name()));
+                 fmt::format("track '{}': object '{}' has no animation controller", track.name,
+                             object.name()));
         return;
     }
     int hash = animationHash(clip.state);
@@ -179,8 +190,8 @@ void CutscenePlayer::applyAnimation(size_t index, const TimelineTrack& track, Sc
         if ((clip.layer < 0 || clip.layer == l) && controller->hasState(l, hash)) found = true;
     if (!found) {
         warnOnce("state:" + track.name + ":" + clip.state,
-                 fmt::format("track '{}': the controller of '{}' has no state '{}'", track.name, object.name(),
-                             clip.state));
+                 fmt::format("track '{}': the controller of '{}' has no state '{}'", track.name,
+                             object.name(), clip.state));
         return;
     }
     float length = controller->stateLength(hash, clip.layer);
@@ -194,10 +205,17 @@ void CutscenePlayer::finishTracks() {
         SceneObject* o = objects_[i].get();
         if (t.type != TimelineTrackType::Activation || !o) continue;
         switch (t.afterPlay) {
-            case AfterPlay::Leave: break;
-            case AfterPlay::Active: o->setActive(true); break;
-            case AfterPlay::Inactive: o->setActive(false); break;
-            case AfterPlay::Revert: o->setActive(activeBefore_[i]); break;
+            case AfterPlay::Leave:
+                break;
+            case AfterPlay::Active:
+                o->setActive(true);
+                break;
+            case AfterPlay::Inactive:
+                o->setActive(false);
+                break;
+            case AfterPlay::Revert:
+                o->setActive(activeBefore_[i]);
+                break;
         }
     }
 }
@@ -214,8 +232,10 @@ void CutscenePlayer::advance(float dt) {
         const TimelineTrack& track = timeline_->tracks[i];
         SceneObject* object = objects_[i].get();
         if (!object || track.type == TimelineTrackType::Signal) continue;
-        if (track.type == TimelineTrackType::Activation) applyActivation(track, *object, t);
-        else applyAnimation(i, track, *object, t, step);
+        if (track.type == TimelineTrackType::Activation)
+            applyActivation(track, *object, t);
+        else
+            applyAnimation(i, track, *object, t, step);
         if (run != runId_ || state_ != State::Playing) return;
     }
     firstUpdate_ = false;
@@ -230,7 +250,9 @@ void CutscenePlayer::onStart() {
     if (playOnStart) play();
 }
 
-void CutscenePlayer::onEnable() { AnimatedSet::of(scene()).cutscenes.add(this); }
+void CutscenePlayer::onEnable() {
+    AnimatedSet::of(scene()).cutscenes.add(this);
+}
 
 void CutscenePlayer::onDisable() {
     if (auto* set = scene().services().get<AnimatedSet>()) set->cutscenes.remove(this);

@@ -35,12 +35,14 @@ public:
     /// Stopped: starts from 0 (objects of the tracks are looked up now); paused: resumes;
     /// playing: nothing.
     void play();
+    /// Holds the playhead where it is until play().
     void pause();
     /// Back to time 0, not playing; activation tracks take their after-play state.
     void stop();
     /// Moves the playhead: signals before `t` are skipped, the one at `t` fires next update.
     void setTime(double t);
 
+    /// Stopped, playing or paused; the playhead in seconds; the timeline's length.
     State state() const { return state_; }
     bool isPlaying() const { return state_ == State::Playing; }
     double time() const { return time_; }
@@ -58,10 +60,10 @@ public:
 
 private:
     void resolveTracks();
-    void evaluate(double prev, bool first);
     bool fireSignals(double upTo);
     void applyActivation(const TimelineTrack& track, SceneObject& object, double t);
-    void applyAnimation(size_t trackIndex, const TimelineTrack& track, SceneObject& object, double t, double dt);
+    void applyAnimation(size_t trackIndex, const TimelineTrack& track, SceneObject& object,
+                        double t, double dt);
     void finishTracks();
     void warnOnce(const std::string& key, const std::string& text);
 
@@ -72,9 +74,9 @@ private:
     bool firstUpdate_ = false;
     uint64_t runId_ = 0;
     std::map<std::string, Ref<SceneObject>> explicitBindings_;
-    std::vector<Ref<SceneObject>> objects_;          // per track, resolved at play
-    std::vector<bool> activeBefore_;                 // per track, for AfterPlay::Revert
-    std::vector<std::vector<bool>> clipStarted_;     // per animation track and clip
+    std::vector<Ref<SceneObject>> objects_;       // per track, resolved at play
+    std::vector<bool> activeBefore_;              // per track, for AfterPlay::Revert
+    std::vector<std::vector<bool>> clipStarted_;  // per animation track and clip
     std::set<std::string> warned_;
 };
 

@@ -12,7 +12,8 @@ int callOnObject(const ComponentRegistry& registry, SceneObject& object, const s
     for (size_t i = 0; i < count && i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
         if (c->destroyRequested() || !c->alive()) continue;
-        const ComponentType* type = c->type() ? c->type() : registry.find(std::type_index(typeid(*c)));
+        const ComponentType* type =
+            c->type() ? c->type() : registry.find(std::type_index(typeid(*c)));
         if (!type || !type->hasMethod(method)) continue;
         if (!componentType.empty() && type->name != componentType) continue;
         ++receivers;

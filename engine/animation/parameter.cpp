@@ -4,10 +4,14 @@ namespace engine {
 
 const char* parameterTypeName(ParameterType type) {
     switch (type) {
-        case ParameterType::Float: return "float";
-        case ParameterType::Int: return "int";
-        case ParameterType::Bool: return "bool";
-        case ParameterType::Trigger: return "trigger";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Int:
+            return "int";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }

@@ -6,22 +6,32 @@ namespace engine {
 
 int propertyWidth(PropertyKind kind) {
     switch (kind) {
-        case PropertyKind::Float: return 1;
-        case PropertyKind::Vec2: return 2;
-        case PropertyKind::Vec3: return 3;
-        case PropertyKind::Color: return 4;
-        case PropertyKind::Bool: return 1;
+        case PropertyKind::Float:
+            return 1;
+        case PropertyKind::Vec2:
+            return 2;
+        case PropertyKind::Vec3:
+            return 3;
+        case PropertyKind::Color:
+            return 4;
+        case PropertyKind::Bool:
+            return 1;
     }
     return 1;
 }
 
 const char* propertyKindName(PropertyKind kind) {
     switch (kind) {
-        case PropertyKind::Float: return "float";
-        case PropertyKind::Vec2: return "vec2";
-        case PropertyKind::Vec3: return "vec3";
-        case PropertyKind::Color: return "color";
-        case PropertyKind::Bool: return "bool";
+        case PropertyKind::Float:
+            return "float";
+        case PropertyKind::Vec2:
+            return "vec2";
+        case PropertyKind::Vec3:
+            return "vec3";
+        case PropertyKind::Color:
+            return "color";
+        case PropertyKind::Bool:
+            return "bool";
     }
     return "?";
 }

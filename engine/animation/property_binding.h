@@ -72,22 +72,32 @@ public:
 
     template <typename V>
     static constexpr PropertyKind kindOf() {
-        if constexpr (std::is_same_v<V, float>) return PropertyKind::Float;
-        else if constexpr (std::is_same_v<V, Vec2>) return PropertyKind::Vec2;
-        else if constexpr (std::is_same_v<V, Vec3>) return PropertyKind::Vec3;
-        else if constexpr (std::is_same_v<V, Color>) return PropertyKind::Color;
+        if constexpr (std::is_same_v<V, float>)
+            return PropertyKind::Float;
+        else if constexpr (std::is_same_v<V, Vec2>)
+            return PropertyKind::Vec2;
+        else if constexpr (std::is_same_v<V, Vec3>)
+            return PropertyKind::Vec3;
+        else if constexpr (std::is_same_v<V, Color>)
+            return PropertyKind::Color;
         else {
-            static_assert(std::is_same_v<V, bool>, "animatable values are float, Vec2, Vec3, Color or bool");
+            static_assert(std::is_same_v<V, bool>,
+                          "animatable values are float, Vec2, Vec3, Color or bool");
             return PropertyKind::Bool;
         }
     }
     template <typename V>
     static V valueOf(const float* v) {
-        if constexpr (std::is_same_v<V, float>) return v[0];
-        else if constexpr (std::is_same_v<V, Vec2>) return Vec2{v[0], v[1]};
-        else if constexpr (std::is_same_v<V, Vec3>) return Vec3{v[0], v[1], v[2]};
-        else if constexpr (std::is_same_v<V, Color>) return Color{v[0], v[1], v[2], v[3]};
-        else return v[0] >= 0.5f;
+        if constexpr (std::is_same_v<V, float>)
+            return v[0];
+        else if constexpr (std::is_same_v<V, Vec2>)
+            return Vec2{v[0], v[1]};
+        else if constexpr (std::is_same_v<V, Vec3>)
+            return Vec3{v[0], v[1], v[2]};
+        else if constexpr (std::is_same_v<V, Color>)
+            return Color{v[0], v[1], v[2], v[3]};
+        else
+            return v[0] >= 0.5f;
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/animation/sprite_frame.h"
 
 #include "engine/core/scene_object.h"
-
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/asset_cache.h"

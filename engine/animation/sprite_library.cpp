@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-const SpriteFrameRef* findIn(const std::vector<SpriteCategory>& categories, std::string_view category,
-                             std::string_view label) {
+const SpriteFrameRef* findIn(const std::vector<SpriteCategory>& categories,
+                             std::string_view category, std::string_view label) {
     for (auto& c : categories)
         if (c.name == category)
             for (auto& e : c.entries)
@@ -20,17 +20,20 @@ const SpriteFrameRef* findIn(const std::vector<SpriteCategory>& categories, std:
 
 }  // namespace
 
-const SpriteFrameRef* SpriteLibraryAsset::find(std::string_view category, std::string_view label) const {
+const SpriteFrameRef* SpriteLibraryAsset::find(std::string_view category,
+                                               std::string_view label) const {
     return findIn(categories, category, label);
 }
 
-AssetLoad<SpriteLibraryAsset> parseSpriteLibraryAsset(const std::string& text, const std::string& file,
+AssetLoad<SpriteLibraryAsset> parseSpriteLibraryAsset(const std::string& text,
+                                                      const std::string& file,
                                                       const SpriteCatalog* sprites) {
     AssetReader r(file);
     AssetJson root;
     auto a = std::make_shared<SpriteLibraryAsset>();
     std::string sheet;
-    if (!r.parse(text, root) || !r.object(root, {"sheet", "categories"}, "") || !r.string(root, "sheet", sheet, ""))
+    if (!r.parse(text, root) || !r.object(root, {"sheet", "categories"}, "") ||
+        !r.string(root, "sheet", sheet, ""))
         return {nullptr, r.error()};
     auto cats = root.find("categories");
     if (cats == root.end() || !cats->is_object()) {
@@ -49,14 +52,18 @@ AssetLoad<SpriteLibraryAsset> parseSpriteLibraryAsset(const std::string& text, c
             SpriteFrameRef ref{sheet, {}};
             if (l->is_string()) {
                 ref.frame = l->get<std::string>();
-            } else if (!r.object(*l, {"sheet", "frame"}, lw) || !r.string(*l, "sheet", ref.sheet, lw) ||
+            } else if (!r.object(*l, {"sheet", "frame"}, lw) ||
+                       !r.string(*l, "sheet", ref.sheet, lw) ||
                        !r.string(*l, "frame", ref.frame, lw, true)) {
                 return {nullptr, r.error()};
             }
-            if (ref.sheet.empty()) r.fail(lw, "names no sheet");
-            else if (ref.frame.empty()) r.fail(lw, "names no frame");
+            if (ref.sheet.empty())
+                r.fail(lw, "names no sheet");
+            else if (ref.frame.empty())
+                r.fail(lw, "names no frame");
             else if (sprites && !(ref.sprite = sprites->find(ref)))
-                r.fail(lw, fmt::format("sprite '{}' of sheet '{}' does not exist", ref.frame, ref.sheet));
+                r.fail(lw, fmt::format("sprite '{}' of sheet '{}' does not exist", ref.frame,
+                                       ref.sheet));
             if (!r.ok()) return {nullptr, r.error()};
             category.entries.push_back({l.key(), std::move(ref)});
         }
@@ -66,7 +73,8 @@ AssetLoad<SpriteLibraryAsset> parseSpriteLibraryAsset(const std::string& text, c
     return {a, {}};
 }
 
-AssetLoad<SpriteLibraryAsset> loadSpriteLibraryAsset(const std::string& path, const SpriteCatalog* sprites) {
+AssetLoad<SpriteLibraryAsset> loadSpriteLibraryAsset(const std::string& path,
+                                                     const SpriteCatalog* sprites) {
     std::string text;
     if (!readTextFile(path, text)) return {nullptr, fmt::format("{}: cannot read the file", path)};
     return parseSpriteLibraryAsset(text, path, sprites);
@@ -79,7 +87,8 @@ void SpriteLibrary::setAsset(std::shared_ptr<const SpriteLibraryAsset> asset) {
     ++version_;
 }
 
-const SpriteFrameRef* SpriteLibrary::sprite(std::string_view category, std::string_view label) const {
+const SpriteFrameRef* SpriteLibrary::sprite(std::string_view category,
+                                            std::string_view label) const {
     if (auto* o = findIn(overrides_, category, label)) return o;
     return asset_ ? asset_->find(category, label) : nullptr;
 }
@@ -128,7 +137,8 @@ std::vector<std::string> SpriteLibrary::labelNames(std::string_view category) co
         for (auto& c : cats)
             if (c.name == category)
                 for (auto& e : c.entries)
-                    if (std::find(out.begin(), out.end(), e.label) == out.end()) out.push_back(e.label);
+                    if (std::find(out.begin(), out.end(), e.label) == out.end())
+                        out.push_back(e.label);
     };
     if (asset_) addFrom(asset_->categories);
     addFrom(overrides_);
@@ -139,7 +149,8 @@ void SpriteLibrary::copyFrom(const SpriteLibrary& source) {
     if (&source == this) return;
     for (const std::string& category : source.categoryNames())
         for (const std::string& label : source.labelNames(category))
-            if (const SpriteFrameRef* s = source.sprite(category, label)) addOverride(*s, category, label);
+            if (const SpriteFrameRef* s = source.sprite(category, label))
+                addOverride(*s, category, label);
 }
 
 // SpriteResolver --------------------------------------------------------------------------------
@@ -166,7 +177,8 @@ bool SpriteResolver::resolve() {
     if (!sprite) {
         std::string key = category_ + "/" + label_;
         if (warned_.insert(key).second)
-            Log::warning("Sprite resolver on '{}': {} has no sprite '{}' / '{}'", gameObject().name(),
+            Log::warning("Sprite resolver on '{}': {} has no sprite '{}' / '{}'",
+                         gameObject().name(),
                          library ? (library->asset() && !library->asset()->assetPath().empty()
                                         ? fmt::format("library '{}'", library->asset()->assetPath())
                                         : std::string("its library"))
@@ -180,7 +192,9 @@ bool SpriteResolver::resolve() {
 
 void SpriteResolver::refresh() {
     const SpriteLibrary* library = gameObject().getComponentInParent<SpriteLibrary>();
-    if (!dirty_ && (library ? library->instanceId() : 0) == appliedLibrary_ && (!library || library->version() == appliedVersion_)) return;
+    if (!dirty_ && (library ? library->instanceId() : 0) == appliedLibrary_ &&
+        (!library || library->version() == appliedVersion_))
+        return;
     resolve();
 }
 

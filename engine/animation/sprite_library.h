@@ -35,9 +35,11 @@ public:
 
 /// Parses a library from `text` ({"sheet": ..., "categories": {"Body": {"Front": "frame"}}});
 /// `file` names the asset in errors; with a catalog, a sprite that does not exist is an error.
-AssetLoad<SpriteLibraryAsset> parseSpriteLibraryAsset(const std::string& text, const std::string& file,
+AssetLoad<SpriteLibraryAsset> parseSpriteLibraryAsset(const std::string& text,
+                                                      const std::string& file,
                                                       const SpriteCatalog* sprites);
-AssetLoad<SpriteLibraryAsset> loadSpriteLibraryAsset(const std::string& path, const SpriteCatalog* sprites);
+AssetLoad<SpriteLibraryAsset> loadSpriteLibraryAsset(const std::string& path,
+                                                     const SpriteCatalog* sprites);
 
 /// The library an object's resolvers (on it or below it) pick their sprites from.
 class SpriteLibrary : public Component {
@@ -48,7 +50,8 @@ public:
     /// The sprite under `category` / `label`: an override first, then the asset; or null.
     const SpriteFrameRef* sprite(std::string_view category, std::string_view label) const;
     /// Adds or replaces an entry of this library alone (the asset is shared and unchanged).
-    void addOverride(const SpriteFrameRef& sprite, const std::string& category, const std::string& label);
+    void addOverride(const SpriteFrameRef& sprite, const std::string& category,
+                     const std::string& label);
     void removeOverride(std::string_view category, std::string_view label);
     /// Category names of the asset and the overrides, each once, in order.
     std::vector<std::string> categoryNames() const;
@@ -86,7 +89,6 @@ public:
     void onDisable() override;
 
 private:
-
     std::string category_;
     std::string label_;
     bool dirty_ = true;

@@ -16,14 +16,19 @@ namespace {
 
 b2BodyType toBox2d(BodyType t) {
     switch (t) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
@@ -50,9 +55,10 @@ bool Body2D::refuse(const char* what, float v) const {
 void Body2D::onCreate() {
     world_ = physicsWorld(scene());
     if (!world_) {
-        Log::error("Body2D on '{}': the scene has no physics world (add a PhysicsSystem to the "
-                   "engine before making the scene)",
-                   gameObject().name());
+        Log::error(
+            "Body2D on '{}': the scene has no physics world (add a PhysicsSystem to the "
+            "engine before making the scene)",
+            gameObject().name());
         return;
     }
     world_->addBody(*this);
@@ -77,6 +83,9 @@ void Body2D::setBodyType(BodyType type) {
     type_ = type;
     if (!body_) return;
     body_->SetType(toBox2d(type));
+    // Re-placing the body where it is asks Box2D to find its new contacts as the next step
+    // begins, so pairs kept across the change see no gap.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
     world_->applyMass(*this);
     if (type != BodyType::Static && body_->IsEnabled()) body_->SetAwake(true);
 }
@@ -178,7 +187,9 @@ void Body2D::setFreezeRotation(bool freeze) {
     world_->applyMass(*this);
 }
 
-bool Body2D::isSleeping() const { return body_ && !body_->IsAwake(); }
+bool Body2D::isSleeping() const {
+    return body_ && !body_->IsAwake();
+}
 
 void Body2D::sleep() {
     if (body_) body_->SetAwake(false);

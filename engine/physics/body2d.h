@@ -10,6 +10,7 @@ class b2Body;
 namespace engine {
 
 class PhysicsWorld;
+struct PhysicsEntry;
 
 /// The body's pose and its object's transform are one truth: writing the transform (or moving
 /// or re-parenting an ancestor) teleports the body before the next step or query, and after
@@ -81,6 +82,7 @@ private:
     bool refuse(const char* what, float v) const;
 
     PhysicsWorld* world_ = nullptr;
+    PhysicsEntry* entry_ = nullptr;
     b2Body* body_ = nullptr;
     BodyType type_ = BodyType::Dynamic;
     // Values held until the Box2D body exists (an object that was never active).

@@ -16,9 +16,10 @@ Collider::~Collider() {
 void Collider::onCreate() {
     world_ = physicsWorld(scene());
     if (!world_) {
-        Log::error("{} on '{}': the scene has no physics world (add a PhysicsSystem to the "
-                   "engine before making the scene)",
-                   kindName(), gameObject().name());
+        Log::error(
+            "{} on '{}': the scene has no physics world (add a PhysicsSystem to the "
+            "engine before making the scene)",
+            kindName(), gameObject().name());
         return;
     }
     world_->memberColliders_.insert(this);
@@ -66,16 +67,15 @@ bool Collider::acceptSize(Vec2& size) {
 
 bool Collider::acceptRadius(float& radius) {
     if (!std::isfinite(radius)) {
-        Log::error("{} on '{}': refused the non-finite radius {}", kindName(),
-                   gameObject().name(), floatText(radius));
+        Log::error("{} on '{}': refused the non-finite radius {}", kindName(), gameObject().name(),
+                   floatText(radius));
         return false;
     }
     if (radius >= kMinimumColliderSize) return true;
     if (!sizeWarned_) {
         sizeWarned_ = true;
-        Log::warning("{} on '{}': radius {} is below the minimum {}; using the minimum",
-                     kindName(), gameObject().name(), floatText(radius),
-                     floatText(kMinimumColliderSize));
+        Log::warning("{} on '{}': radius {} is below the minimum {}; using the minimum", kindName(),
+                     gameObject().name(), floatText(radius), floatText(kMinimumColliderSize));
     }
     radius = kMinimumColliderSize;
     return true;
@@ -126,7 +126,9 @@ bool Collider::overlapPoint(Vec2 p) const {
 }
 
 Body2D* Collider::attachedBody() const {
-    if (world_ && inWorld_ && needsBuild_) return world_->findBody(*this);
+    // A re-parent or a new body since the last step: look again.
+    if (world_ && inWorld_ && (needsBuild_ || (entry_ && entry_->collidersMoved)))
+        return world_->findBody(*this);
     return body_;
 }
 

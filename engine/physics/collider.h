@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/physics/physics_types.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 class Body2D;
 class PhysicsWorld;
+struct PhysicsEntry;
 class TriggerPass;
 class ContactTracker;
 
@@ -83,13 +85,15 @@ private:
 
     // Owned by the physics world.
     PhysicsWorld* world_ = nullptr;
+    PhysicsEntry* entry_ = nullptr;
     bool inWorld_ = false;
-    Body2D* body_ = nullptr;          // the Body2D ridden on, if any
-    b2Body* carrier_ = nullptr;       // the Box2D body holding the fixtures
-    b2Body* ownStatic_ = nullptr;     // a static body of its own when no Body2D is found
+    Body2D* body_ = nullptr;       // the Body2D ridden on, if any
+    b2Body* carrier_ = nullptr;    // the Box2D body holding the fixtures
+    b2Body* ownStatic_ = nullptr;  // a static body of its own when no Body2D is found
     std::array<b2Fixture*, 3> fixtures_{};
+    std::array<int32_t, 3> stillProxy_{-1, -1, -1};  // the trigger pass's own broad phase
     int fixtureCount_ = 0;
-    ShapeAffine2 basis_;                   // collider space to carrier space at the last build
+    ShapeAffine2 basis_;  // collider space to carrier space at the last build
     int layer_ = 0;
     bool needsBuild_ = false;
     bool queued_ = false;

@@ -22,14 +22,30 @@ void send(Collider* target, Hook hook, const PointerEvent& e) {
         Component* c = components[i].get();
         if (!c->alive() || !c->isActiveAndEnabled()) continue;
         switch (hook) {
-            case Hook::Enter: c->onPointerEnter(e); break;
-            case Hook::Exit: c->onPointerExit(e); break;
-            case Hook::Down: c->onPointerDown(e); break;
-            case Hook::Up: c->onPointerUp(e); break;
-            case Hook::Click: c->onPointerClick(e); break;
-            case Hook::BeginDrag: c->onBeginDrag(e); break;
-            case Hook::Drag: c->onDrag(e); break;
-            case Hook::EndDrag: c->onEndDrag(e); break;
+            case Hook::Enter:
+                c->onPointerEnter(e);
+                break;
+            case Hook::Exit:
+                c->onPointerExit(e);
+                break;
+            case Hook::Down:
+                c->onPointerDown(e);
+                break;
+            case Hook::Up:
+                c->onPointerUp(e);
+                break;
+            case Hook::Click:
+                c->onPointerClick(e);
+                break;
+            case Hook::BeginDrag:
+                c->onBeginDrag(e);
+                break;
+            case Hook::Drag:
+                c->onDrag(e);
+                break;
+            case Hook::EndDrag:
+                c->onEndDrag(e);
+                break;
         }
     }
 }
@@ -101,9 +117,8 @@ void ColliderPointerPass::updateOne(PhysicsWorld& world, Track& track, const Poi
         e.pressPosition = track.pressScreen;
         if (Collider* p = track.press.get()) {
             e.pressTarget = &p->gameObject();
-            if (!track.dragging &&
-                (s.screenPosition - track.pressScreen).magnitude() >=
-                    world.settings().dragThreshold) {
+            if (!track.dragging && (s.screenPosition - track.pressScreen).magnitude() >=
+                                       world.settings().dragThreshold) {
                 track.dragging = true;
                 e.dragging = true;
                 send(p, Hook::BeginDrag, e);

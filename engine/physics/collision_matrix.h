@@ -13,7 +13,8 @@ public:
     /// Every layer collides with every layer.
     CollisionMatrix() { rows_.fill(kAllLayers); }
 
-    /// Sets whether layers a and b collide (symmetric); an out-of-range layer is logged and ignored.
+    /// Sets whether layers a and b collide (symmetric); an out-of-range layer is logged and
+    /// ignored.
     void setCollides(int a, int b, bool collides);
     /// True when colliders on layers a and b interact; a layer outside 0..31 reads as 0.
     bool collides(int a, int b) const { return (rows_[index(a)] >> index(b)) & 1u; }

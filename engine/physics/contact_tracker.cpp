@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_notify.h"
+#include "engine/physics/trigger_pass.h"
 
 namespace engine {
 
@@ -16,7 +17,9 @@ Collider* colliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
-Vec2 toVec(const b2Vec2& v) { return {v.x, v.y}; }
+Vec2 toVec(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
@@ -24,6 +27,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     Collider* ca = colliderOf(contact->GetFixtureA());
     Collider* cb = colliderOf(contact->GetFixtureB());
     if (!ca || !cb || ca == cb) return;
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) {
+        triggers_.sensorTouchBegan(*ca, *cb);
+        return;
+    }
     ColliderPair key = ColliderPair::of(ca->instanceId(), cb->instanceId());
     Pair& p = pairs_[key];
     if (!p.a) {
@@ -53,6 +60,10 @@ void ContactTracker::EndContact(b2Contact* contact) {
     Collider* ca = colliderOf(contact->GetFixtureA());
     Collider* cb = colliderOf(contact->GetFixtureB());
     if (!ca || !cb || ca == cb) return;
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) {
+        triggers_.sensorTouchEnded(*ca, *cb);
+        return;
+    }
     ColliderPair key = ColliderPair::of(ca->instanceId(), cb->instanceId());
     auto it = pairs_.find(key);
     if (it == pairs_.end()) return;

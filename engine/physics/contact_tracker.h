@@ -15,11 +15,15 @@
 namespace engine {
 
 class Collider;
+class TriggerPass;
 
 /// A collider pair touches while any of its fixture contacts touches, so a rebuilt shape
-/// (a resize) that keeps touching gives no exit and enter.
+/// (a resize) that keeps touching gives no exit and enter. Contacts of triggers go to the
+/// trigger pass instead.
 class ContactTracker : public b2ContactListener {
 public:
+    explicit ContactTracker(TriggerPass& triggers) : triggers_(triggers) {}
+
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
@@ -40,8 +44,8 @@ private:
         bool queued = false;
         uint64_t serial = 0;
         Vec2 point;
-        Vec2 normalAB;       // from a toward b
-        Vec2 velocityAB;     // a's velocity minus b's
+        Vec2 normalAB;    // from a toward b
+        Vec2 velocityAB;  // a's velocity minus b's
         int pointCount = 0;
     };
     struct Event {
@@ -52,6 +56,7 @@ private:
     };
     static void send(const Event& e);
 
+    TriggerPass& triggers_;
     std::unordered_map<ColliderPair, Pair, ColliderPairHash> pairs_;
     std::vector<ColliderPair> changed_;
     uint64_t nextSerial_ = 1;

@@ -47,15 +47,16 @@ void toObject(SceneObject& object, Hook&& hook) {
     }
 }
 
+/// Scene objects and components are freed only by the frame's deferred destruction, never
+/// while physics delivers, so raw pointers checked with alive() are safe here.
 template <typename Hook>
 void toSide(Collider& self, Hook&& hook) {
     SceneObject& own = self.gameObject();
     // Read the body first: a hook may re-parent or change what the collider rides on.
     Body2D* body = self.attachedBody();
     SceneObject* bodyObject = body ? &body->gameObject() : nullptr;
-    Ref<SceneObject> bodyRef(bodyObject);
     toObject(own, hook);
-    if (bodyObject && bodyObject != &own && bodyRef) toObject(*bodyObject, hook);
+    if (bodyObject && bodyObject != &own && bodyObject->alive()) toObject(*bodyObject, hook);
 }
 
 }  // namespace
@@ -70,13 +71,18 @@ void deliverSoon(std::function<void()> delivery) {
 
 void deliverTrigger(TriggerHook kind, Collider& self, Collider& other) {
     InFlight inFlight;
-    Ref<Collider> otherRef(&other);
     toSide(self, [&](Component& c) {
-        if (!otherRef) return;
+        if (!other.alive()) return;
         switch (kind) {
-            case TriggerHook::Enter: c.onTriggerEnter(other); break;
-            case TriggerHook::Stay: c.onTriggerStay(other); break;
-            case TriggerHook::Exit: c.onTriggerExit(other); break;
+            case TriggerHook::Enter:
+                c.onTriggerEnter(other);
+                break;
+            case TriggerHook::Stay:
+                c.onTriggerStay(other);
+                break;
+            case TriggerHook::Exit:
+                c.onTriggerExit(other);
+                break;
         }
     });
 }

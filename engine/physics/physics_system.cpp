@@ -14,7 +14,9 @@ void PhysicsSystem::onSceneCreated(Scene& scene) {
     scene.services().own(std::make_shared<PhysicsWorld>(scene, settings_));
 }
 
-void PhysicsSystem::onSceneDestroyed(Scene& scene) { scene.services().remove<PhysicsWorld>(); }
+void PhysicsSystem::onSceneDestroyed(Scene& scene) {
+    scene.services().remove<PhysicsWorld>();
+}
 
 void PhysicsSystem::onInput(Scene& scene) {
     PhysicsWorld* world = physicsWorld(scene);

@@ -24,15 +24,22 @@ Collider* colliderOf(b2Fixture* f) {
 
 b2BodyType toBox2d(BodyType t) {
     switch (t) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
 
-Vec2 toVec(const b2Vec2& v) { return {v.x, v.y}; }
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 toVec(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 template <typename T>
 void eraseValue(std::vector<T*>& v, T* value) {
@@ -41,11 +48,11 @@ void eraseValue(std::vector<T*>& v, T* value) {
 
 }  // namespace
 
-PhysicsWorld* physicsWorld(Scene& scene) { return scene.services().get<PhysicsWorld>(); }
+PhysicsWorld* physicsWorld(Scene& scene) {
+    return scene.services().get<PhysicsWorld>();
+}
 
 bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    // Triggers never make Box2D contacts: the trigger pass tests their overlaps itself.
-    if (a->IsSensor() || b->IsSensor()) return false;
     Collider* ca = colliderOf(a);
     Collider* cb = colliderOf(b);
     if (!ca || !cb) return true;
@@ -53,7 +60,7 @@ bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene, const PhysicsSettings& settings)
-    : scene_(scene), settings_(settings), filter_(settings_.collisionMatrix) {
+    : scene_(scene), settings_(settings), filter_(settings_.collisionMatrix), contacts_(triggers_) {
     Vec2 g = settings_.gravity;
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
         Log::error("PhysicsWorld of scene '{}': refused the non-finite gravity ({}, {})",
@@ -72,6 +79,7 @@ PhysicsWorld::~PhysicsWorld() {
     pointerPass_.clear();
     for (Body2D* b : members_) {
         b->world_ = nullptr;
+        b->entry_ = nullptr;
         b->body_ = nullptr;
     }
     for (Collider* c : memberColliders_) {
@@ -81,6 +89,8 @@ PhysicsWorld::~PhysicsWorld() {
         c->carrier_ = nullptr;
         c->ownStatic_ = nullptr;
         c->fixtureCount_ = 0;
+        c->stillProxy_.fill(-1);
+        c->entry_ = nullptr;
     }
     for (auto& [object, entry] : entries_) entry->object->transform().setChangeListener(nullptr);
     entries_.clear();
@@ -88,7 +98,9 @@ PhysicsWorld::~PhysicsWorld() {
     world_.reset();
 }
 
-Vec2 PhysicsWorld::gravity() const { return toVec(world_->GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return toVec(world_->GetGravity());
+}
 
 void PhysicsWorld::setGravity(Vec2 g) {
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
@@ -105,30 +117,30 @@ void PhysicsWorld::setGravity(Vec2 g) {
 
 // ---- transforms ---------------------------------------------------------------------------
 
-PhysicsWorld::ObjectEntry& PhysicsWorld::entryOf(SceneObject& object) {
+PhysicsEntry& PhysicsWorld::entryOf(SceneObject& object) {
     auto it = entries_.find(&object);
     if (it != entries_.end()) return *it->second;
-    auto entry = std::make_unique<ObjectEntry>();
+    auto entry = std::make_unique<PhysicsEntry>();
     entry->object = &object;
-    ObjectEntry* raw = entry.get();
+    PhysicsEntry* raw = entry.get();
     entries_.emplace(&object, std::move(entry));
     object.transform().setChangeListener([this, raw](Transform&) { transformChanged(*raw); });
     return *raw;
 }
 
-PhysicsWorld::ObjectEntry* PhysicsWorld::findEntry(const SceneObject& object) const {
+PhysicsEntry* PhysicsWorld::findEntry(const SceneObject& object) const {
     auto it = entries_.find(&object);
     return it == entries_.end() ? nullptr : it->second.get();
 }
 
-void PhysicsWorld::dropEntryIfEmpty(ObjectEntry& entry) {
+void PhysicsWorld::dropEntryIfEmpty(PhysicsEntry& entry) {
     if (entry.body || !entry.colliders.empty()) return;
     if (entry.queued) eraseValue(dirtyEntries_, &entry);
     entry.object->transform().setChangeListener(nullptr);
     entries_.erase(entry.object);
 }
 
-void PhysicsWorld::transformChanged(ObjectEntry& entry) {
+void PhysicsWorld::transformChanged(PhysicsEntry& entry) {
     // Our own write-back of this object's pose is no teleport.
     if (entry.object == writing_) return;
     entry.bodyMoved = true;
@@ -144,19 +156,30 @@ void PhysicsWorld::writePose(Body2D& b, Vec2 position, float radians, bool force
     Transform& t = object.transform();
     const SceneObject* outer = writing_;
     writing_ = &object;
-    Vec3 current = t.position();
-    float z = std::isfinite(current.z) ? current.z : 0.0f;
-    if (force || current.x != position.x || current.y != position.y)
-        t.setPosition({position.x, position.y, z});
-    if (force || radians != b.writtenAngle_) t.setRotation(withZAngle(t.rotation(), radians));
+    bool moved = force || position != b.writtenPosition_;
+    bool turned = force || radians != b.writtenAngle_;
+    if (!t.parent()) {
+        // A root object's local pose is its world pose: no matrices needed.
+        if (moved) {
+            float z = t.localPosition().z;
+            t.setLocalPosition({position.x, position.y, std::isfinite(z) ? z : 0.0f});
+        }
+        if (turned) t.setLocalRotation(withZAngle(t.localRotation(), radians));
+    } else {
+        if (moved) {
+            float z = t.position().z;
+            t.setPosition({position.x, position.y, std::isfinite(z) ? z : 0.0f});
+        }
+        if (turned) t.setRotation(withZAngle(t.rotation(), radians));
+    }
     writing_ = outer;
-    if (ObjectEntry* e = findEntry(object)) e->bodyMoved = false;
+    if (b.entry_) b.entry_->bodyMoved = false;
     b.writtenPosition_ = position;
     b.writtenAngle_ = radians;
 }
 
 void PhysicsWorld::teleportBody(Body2D& b) {
-    if (ObjectEntry* e = findEntry(b.gameObject())) e->bodyMoved = false;
+    if (b.entry_) b.entry_->bodyMoved = false;
     if (!b.body_) return;
     const Transform& t = b.gameObject().transform();
     Vec3 p = t.position();
@@ -164,10 +187,11 @@ void PhysicsWorld::teleportBody(Body2D& b) {
     b2Vec2 bp = b.body_->GetPosition();
     float ba = b.body_->GetAngle();
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-        Log::error("Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
-                   "stays at ({}, {})",
-                   b.gameObject().name(), floatText(p.x), floatText(p.y), floatText(bp.x),
-                   floatText(bp.y));
+        Log::error(
+            "Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
+            "stays at ({}, {})",
+            b.gameObject().name(), floatText(p.x), floatText(p.y), floatText(bp.x),
+            floatText(bp.y));
         writePose(b, toVec(bp), ba, true);
         return;
     }
@@ -181,8 +205,8 @@ void PhysicsWorld::teleportBody(Body2D& b) {
 }
 
 void PhysicsWorld::flushBody(const Body2D& body) {
-    ObjectEntry* e = findEntry(body.gameObject());
-    if (e && e->bodyMoved && e->body == &body) teleportBody(const_cast<Body2D&>(body));
+    PhysicsEntry* e = body.entry_;
+    if (e && e->bodyMoved) teleportBody(const_cast<Body2D&>(body));
 }
 
 void PhysicsWorld::syncCollider(Collider& c) {
@@ -224,13 +248,13 @@ void PhysicsWorld::syncTransforms() {
     if (!dirtyEntries_.empty()) {
         auto entries = std::move(dirtyEntries_);
         dirtyEntries_.clear();
-        for (ObjectEntry* e : entries) {
+        for (PhysicsEntry* e : entries) {
             e->queued = false;
             if (e->bodyMoved && e->body) teleportBody(*e->body);
             e->bodyMoved = false;
         }
         // Colliders after every body stands where its transform says.
-        for (ObjectEntry* e : entries) {
+        for (PhysicsEntry* e : entries) {
             if (!e->collidersMoved) continue;
             e->collidersMoved = false;
             for (Collider* c : e->colliders) syncCollider(*c);
@@ -254,7 +278,7 @@ void PhysicsWorld::syncTransforms() {
 // ---- bodies ---------------------------------------------------------------------------------
 
 void PhysicsWorld::addBody(Body2D& b) {
-    ObjectEntry& entry = entryOf(b.gameObject());
+    PhysicsEntry& entry = entryOf(b.gameObject());
     if (entry.body && entry.body != &b) {
         Log::error("Body2D on '{}': the object already has a Body2D; this one does nothing",
                    b.gameObject().name());
@@ -265,9 +289,10 @@ void PhysicsWorld::addBody(Body2D& b) {
     Vec3 p = t.position();
     float angle = zAngleOf(t.rotation());
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-        Log::error("Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
-                   "starts at the origin",
-                   b.gameObject().name(), floatText(p.x), floatText(p.y));
+        Log::error(
+            "Body2D on '{}': refused the non-finite transform position ({}, {}); the body "
+            "starts at the origin",
+            b.gameObject().name(), floatText(p.x), floatText(p.y));
         p = {};
         angle = 0;
     }
@@ -288,6 +313,7 @@ void PhysicsWorld::addBody(Body2D& b) {
     bodies_.push_back(&b);
     entry.body = &b;
     entry.bodyMoved = false;
+    b.entry_ = &entry;
     markCollidersBelow(b.gameObject());
     bodyMassChanged(b);
 }
@@ -313,8 +339,9 @@ void PhysicsWorld::removeBody(Body2D& b) {
     bodies_[b.index_] = last;
     last->index_ = b.index_;
     bodies_.pop_back();
-    if (ObjectEntry* e = findEntry(b.gameObject())) {
-        if (e->body == &b) e->body = nullptr;
+    if (PhysicsEntry* e = b.entry_) {
+        b.entry_ = nullptr;
+        e->body = nullptr;
         dropEntryIfEmpty(*e);
     }
 }
@@ -427,9 +454,18 @@ void PhysicsWorld::writeBack() {
     if (nested)
         std::stable_sort(moved_.begin(), moved_.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
+    size_t queuedBefore = dirtyEntries_.size();
     for (auto& [depth, b] : moved_) {
         if (!b->body_) continue;
         writePose(*b, toVec(b->body_->GetPosition()), b->body_->GetAngle(), false);
+    }
+    // A body below one that moved was carried along by the parent's write even if it did not
+    // move itself: put it back where its own simulation has it.
+    for (size_t i = queuedBefore; i < dirtyEntries_.size(); ++i) {
+        Body2D* b = dirtyEntries_[i]->body;
+        if (b && b->body_ && b->body_->IsEnabled() && b->body_->GetType() != b2_staticBody &&
+            dirtyEntries_[i]->bodyMoved)
+            writePose(*b, toVec(b->body_->GetPosition()), b->body_->GetAngle(), true);
     }
 }
 
@@ -437,6 +473,9 @@ void PhysicsWorld::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     syncTransforms();
     refreshLayers();
+    // Box2D tests its contacts' overlaps as the step begins; the pairs it does not track are
+    // tested at the same moment.
+    triggers_.findPairs(colliders_, settings_.collisionMatrix);
     prepareMoves(dt);
     stepping_ = true;
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
@@ -444,7 +483,7 @@ void PhysicsWorld::step(float dt) {
     finishMoves();
     writeBack();
     contacts_.deliver();
-    triggers_.run(*world_, colliders_, settings_.collisionMatrix);
+    triggers_.notify();
 }
 
 // ---- colliders ------------------------------------------------------------------------------
@@ -472,6 +511,7 @@ void PhysicsWorld::colliderChanged(Collider& c) {
 }
 
 void PhysicsWorld::destroyFixtures(Collider& c) {
+    triggers_.forgetFixtures(c);
     if (c.carrier_) {
         for (int i = 0; i < c.fixtureCount_; ++i) c.carrier_->DestroyFixture(c.fixtures_[i]);
         if (c.body_) bodyMassChanged(*c.body_);
@@ -564,7 +604,8 @@ void PhysicsWorld::addCollider(Collider& c) {
     c.inWorld_ = true;
     c.index_ = colliders_.size();
     colliders_.push_back(&c);
-    entryOf(c.gameObject()).colliders.push_back(&c);
+    c.entry_ = &entryOf(c.gameObject());
+    c.entry_->colliders.push_back(&c);
     colliderChanged(c);
 }
 
@@ -583,7 +624,8 @@ void PhysicsWorld::removeCollider(Collider& c) {
     colliders_[c.index_] = last;
     last->index_ = c.index_;
     colliders_.pop_back();
-    if (ObjectEntry* e = findEntry(c.gameObject())) {
+    if (PhysicsEntry* e = c.entry_) {
+        c.entry_ = nullptr;
         eraseValue(e->colliders, &c);
         dropEntryIfEmpty(*e);
     }
@@ -616,7 +658,9 @@ void addUnique(std::vector<Collider*>& out, Collider* c) {
     if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
 }
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
@@ -669,7 +713,8 @@ void PhysicsWorld::overlapShape(const Shape& shape, LayerMask layers, std::vecto
         bool ReportFixture(b2Fixture* f) override {
             Collider* c = colliderOf(f);
             if (!c || !world->queryAccepts(*c, layers)) return true;
-            if (!shapesOverlap(*shape, 0, identity, *f->GetShape(), 0, f->GetBody()->GetTransform()))
+            if (!shapesOverlap(*shape, 0, identity, *f->GetShape(), 0,
+                               f->GetBody()->GetTransform()))
                 return true;
             addUnique(*out, c);
             return !firstOnly;
@@ -686,8 +731,7 @@ void PhysicsWorld::overlapShape(const Shape& shape, LayerMask layers, std::vecto
     world_->QueryAABB(&cb, box);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius,
-                                                      LayerMask layers) {
+std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 center, float radius, LayerMask layers) {
     std::vector<Collider*> out;
     if (!finite(center) || !std::isfinite(radius)) {
         Log::error("PhysicsWorld: refused an overlap circle at ({}, {}) with radius {}",
@@ -711,8 +755,7 @@ std::vector<Collider*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float
     std::vector<Collider*> out;
     if (!finite(center) || !finite(size) || !std::isfinite(degrees)) {
         Log::error("PhysicsWorld: refused an overlap box at ({}, {}) of size ({}, {})",
-                   floatText(center.x), floatText(center.y), floatText(size.x),
-                   floatText(size.y));
+                   floatText(center.x), floatText(center.y), floatText(size.x), floatText(size.y));
         return out;
     }
     ShapeAffine2 m = ShapeAffine2::intoFrame({0, 0}, -degrees * kDeg2Rad);  // rotation by +degrees
@@ -766,8 +809,9 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, fl
     cb.length = distance;
     cb.hits = &hits;
     world_->RayCast(&cb, toB2(origin), toB2(origin + dir * distance));
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.fraction < b.fraction; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.fraction < b.fraction;
+    });
     // One hit per collider (a capsule has three shapes): its nearest.
     std::vector<RaycastHit> unique;
     for (const RaycastHit& h : hits) {

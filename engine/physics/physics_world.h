@@ -26,6 +26,17 @@ class Collider;
 class Scene;
 class SceneObject;
 
+/// The physics components of one scene object, reached from its transform's change listener
+/// (internal to the physics world).
+struct PhysicsEntry {
+    SceneObject* object = nullptr;
+    Body2D* body = nullptr;
+    std::vector<Collider*> colliders;
+    bool queued = false;
+    bool bodyMoved = false;
+    bool collidersMoved = false;
+};
+
 /// Made by the PhysicsSystem for every scene and kept in the scene's services; the scene's
 /// bodies and colliders find it there. It owns every Box2D body; nobody else destroys one.
 class PhysicsWorld {
@@ -58,8 +69,7 @@ public:
     std::vector<Collider*> overlapCircleAll(Vec2 center, float radius,
                                             LayerMask layers = kAllLayers);
     /// A collider overlapping the box (full size, turned by `degrees`), or null.
-    Collider* overlapBox(Vec2 center, Vec2 size, float degrees = 0,
-                         LayerMask layers = kAllLayers);
+    Collider* overlapBox(Vec2 center, Vec2 size, float degrees = 0, LayerMask layers = kAllLayers);
     std::vector<Collider*> overlapBoxAll(Vec2 center, Vec2 size, float degrees = 0,
                                          LayerMask layers = kAllLayers);
     /// The first collider along the ray within `distance`; a ray that starts inside a shape
@@ -82,15 +92,6 @@ private:
     friend class Body2D;
     friend class Collider;
 
-    /// Physics components of one scene object, reached from its transform's change listener.
-    struct ObjectEntry {
-        SceneObject* object = nullptr;
-        Body2D* body = nullptr;
-        std::vector<Collider*> colliders;
-        bool queued = false;
-        bool bodyMoved = false;
-        bool collidersMoved = false;
-    };
     class LayerFilter : public b2ContactFilter {
     public:
         explicit LayerFilter(const CollisionMatrix& m) : matrix_(m) {}
@@ -118,10 +119,10 @@ private:
     void markCollidersBelow(SceneObject& object);
     Body2D* findBody(const Collider& collider) const;
     // Transforms.
-    ObjectEntry& entryOf(SceneObject& object);
-    ObjectEntry* findEntry(const SceneObject& object) const;
-    void dropEntryIfEmpty(ObjectEntry& entry);
-    void transformChanged(ObjectEntry& entry);
+    PhysicsEntry& entryOf(SceneObject& object);
+    PhysicsEntry* findEntry(const SceneObject& object) const;
+    void dropEntryIfEmpty(PhysicsEntry& entry);
+    void transformChanged(PhysicsEntry& entry);
     void teleportBody(Body2D& body);
     void writePose(Body2D& body, Vec2 position, float radians, bool force);
     void syncCollider(Collider& collider);
@@ -137,8 +138,8 @@ private:
     Scene& scene_;
     PhysicsSettings settings_;
     LayerFilter filter_;
-    ContactTracker contacts_;
     TriggerPass triggers_;
+    ContactTracker contacts_;
     ColliderPointerPass pointerPass_;
     std::unique_ptr<b2World> world_;
 
@@ -146,8 +147,8 @@ private:
     std::vector<Collider*> colliders_;
     std::unordered_set<Body2D*> members_;  // every Body2D and Collider holding this world
     std::unordered_set<Collider*> memberColliders_;
-    std::unordered_map<const SceneObject*, std::unique_ptr<ObjectEntry>> entries_;
-    std::vector<ObjectEntry*> dirtyEntries_;
+    std::unordered_map<const SceneObject*, std::unique_ptr<PhysicsEntry>> entries_;
+    std::vector<PhysicsEntry*> dirtyEntries_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<Body2D*> moves_;
     std::vector<Body2D*> massDirty_;

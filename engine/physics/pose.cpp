@@ -11,7 +11,9 @@ float zAngleOf(Quat q) {
 }
 
 Quat withZAngle(Quat current, float radians) {
-    if (std::fabs(current.x) < 1e-7f && std::fabs(current.y) < 1e-7f)
+    bool finite = std::isfinite(current.x) && std::isfinite(current.y) &&
+                  std::isfinite(current.z) && std::isfinite(current.w);
+    if (!finite || (std::fabs(current.x) < 1e-7f && std::fabs(current.y) < 1e-7f))
         return Quat::angleAxis(radians * kRad2Deg, {0, 0, 1});
     float turn = radians - zAngleOf(current);
     return (Quat::angleAxis(turn * kRad2Deg, {0, 0, 1}) * current).normalized();

@@ -9,9 +9,13 @@ namespace engine {
 
 namespace {
 
-float cross2(Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; }
+float cross2(Vec2 u, Vec2 v) {
+    return u.x * v.y - u.y * v.x;
+}
 
-Vec2 perpendicular(Vec2 v) { return {-v.y, v.x}; }
+Vec2 perpendicular(Vec2 v) {
+    return {-v.y, v.x};
+}
 
 /// Keeps a parallelogram's edges at least the minimum long and not parallel, so Box2D always
 /// gets a valid convex polygon (a zero scale on one axis would otherwise flatten it).
@@ -31,7 +35,9 @@ void fixEdges(Vec2& e1, Vec2& e2) {
     if (std::fabs(cross2(e1, e2)) < 0.5f * minLen * minLen) e2 = perpendicular(e1 / l1) * l2;
 }
 
-bool isCircle(const b2Shape& s) { return s.GetType() == b2Shape::e_circle; }
+bool isCircle(const b2Shape& s) {
+    return s.GetType() == b2Shape::e_circle;
+}
 
 }  // namespace
 
@@ -90,10 +96,10 @@ ShapePrimitive circlePrimitive(const ShapeAffine2& m, Vec2 center, float radius)
 
 void capsulePrimitives(const ShapeAffine2& m, Vec2 center, Vec2 size, CapsuleDirection direction,
                        ShapeSet& out) {
-    Vec2 across = m.applyVector(direction == CapsuleDirection::Vertical ? Vec2{size.x, 0}
-                                                                        : Vec2{0, size.y});
-    Vec2 along = m.applyVector(direction == CapsuleDirection::Vertical ? Vec2{0, size.y}
-                                                                       : Vec2{size.x, 0});
+    Vec2 across =
+        m.applyVector(direction == CapsuleDirection::Vertical ? Vec2{size.x, 0} : Vec2{0, size.y});
+    Vec2 along =
+        m.applyVector(direction == CapsuleDirection::Vertical ? Vec2{0, size.y} : Vec2{size.x, 0});
     float width = across.magnitude();
     float length = along.magnitude();
     float radius = std::max(width * 0.5f, kMinimumColliderSize * 0.5f);

@@ -1,5 +1,5 @@
 // Collider shapes as plain primitives in a chosen frame (a body's or the world), their Box2D
-// form, their bounds, and the exact overlap test the trigger pass and the queries use.
+// form, their bounds, and the exact overlap test the overlap queries use.
 #pragma once
 
 #include <box2d/b2_circle_shape.h>

@@ -2,7 +2,6 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_world.h>
 
 #include <algorithm>
 
@@ -18,120 +17,188 @@ Collider* colliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
 
-}  // namespace
-
-bool TriggerPass::current(const ColliderPair& key, uint64_t serial) const {
-    auto it = pairs_.find(key);
-    return it != pairs_.end() && it->second.serial == serial && it->second.a && it->second.b;
+bool bySerial(uint64_t x, uint64_t y) {
+    return x < y;
 }
 
-void TriggerPass::query(b2World& world, Collider& trigger, const CollisionMatrix& matrix) {
-    struct Callback : b2QueryCallback {
+}  // namespace
+
+TriggerPass::Pair& TriggerPass::pairFor(Collider& a, Collider& b, ColliderPair& key) {
+    key = ColliderPair::of(a.instanceId(), b.instanceId());
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) {
+        Pair p;
+        p.a = &a;
+        p.b = &b;
+        it = pairs_.emplace(key, p).first;
+    }
+    return it->second;
+}
+
+bool TriggerPass::current(const Due& d) {
+    return !d.pair->ended && d.pair->serial == d.serial && d.pair->a && d.pair->b;
+}
+
+size_t TriggerPass::pairCount() const {
+    size_t n = 0;
+    for (const auto& [key, p] : pairs_) n += p.serial != 0 && !p.ended;
+    return n;
+}
+
+void TriggerPass::sensorTouchBegan(Collider& a, Collider& b) {
+    ColliderPair key;
+    ++pairFor(a, b, key).sensorTouching;
+}
+
+void TriggerPass::sensorTouchEnded(Collider& a, Collider& b) {
+    auto it = pairs_.find(ColliderPair::of(a.instanceId(), b.instanceId()));
+    if (it != pairs_.end() && it->second.sensorTouching > 0) --it->second.sensorTouching;
+}
+
+void TriggerPass::forgetFixtures(Collider& c) {
+    for (int32_t& id : c.stillProxy_) {
+        if (id != b2_nullNode) still_.DestroyProxy(id);
+        id = b2_nullNode;
+    }
+}
+
+void TriggerPass::refreshStillShapes(const std::vector<Collider*>& colliders) {
+    for (Collider* c : colliders) {
+        b2Body* carrier = c->carrier_;
+        bool still = carrier && carrier->GetType() != b2_dynamicBody && carrier->IsEnabled() &&
+                     !c->destroyRequested();
+        for (int i = 0; i < c->fixtureCount_; ++i) {
+            int32_t& id = c->stillProxy_[i];
+            if (!still) {
+                if (id != b2_nullNode) still_.DestroyProxy(id);
+                id = b2_nullNode;
+                continue;
+            }
+            const b2AABB& box = c->fixtures_[i]->GetAABB(0);
+            if (id == b2_nullNode)
+                id = still_.CreateProxy(box, c->fixtures_[i]);
+            else
+                still_.MoveProxy(id, box, b2Vec2_zero);  // cheap while inside its fat box
+        }
+    }
+}
+
+void TriggerPass::query(Collider& self, const CollisionMatrix& matrix) {
+    struct Callback {
         TriggerPass* pass;
         Collider* self;
         b2Fixture* fixture;
         const CollisionMatrix* matrix;
-        bool ReportFixture(b2Fixture* other) override {
+        bool QueryCallback(int32_t proxyId) {
+            auto* other = static_cast<b2Fixture*>(pass->still_.GetUserData(proxyId));
+            if (other->GetBody() == fixture->GetBody()) return true;
+            if (!fixture->IsSensor() && !other->IsSensor()) return true;
             Collider* o = colliderOf(other);
-            if (!o || o == self || other->GetBody() == fixture->GetBody()) return true;
-            // At least one side rides on a Body2D; two bare static colliders never pair.
-            if (!self->body_ && !o->body_) return true;
-            if (o->destroyRequested() || !o->inWorld_) return true;
+            if (!o || o == self || o->destroyRequested() || !o->inWorld_) return true;
             if (!matrix->collides(self->layer_, o->layer_)) return true;
+            if (!b2TestOverlap(fixture->GetAABB(0), other->GetAABB(0))) return true;
             ColliderPair key = ColliderPair::of(self->instanceId(), o->instanceId());
             auto it = pass->pairs_.find(key);
             if (it != pass->pairs_.end() && it->second.seenPass == pass->pass_) return true;
-            if (!b2TestOverlap(fixture->GetAABB(0), other->GetAABB(0))) return true;
-            if (!shapesOverlap(*fixture->GetShape(), 0, fixture->GetBody()->GetTransform(),
-                               *other->GetShape(), 0, other->GetBody()->GetTransform()))
+            if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
+                               fixture->GetBody()->GetTransform(),
+                               other->GetBody()->GetTransform()))
                 return true;
-            if (it == pass->pairs_.end()) {
-                Pair p;
-                p.a = self;
-                p.b = o;
-                p.serial = pass->nextSerial_++;
-                it = pass->pairs_.emplace(key, p).first;
-                pass->found_.push_back({key, p.serial, true});
-            } else {
-                pass->found_.push_back({key, it->second.serial, false});
-            }
-            it->second.seenPass = pass->pass_;
+            pass->pairFor(*self, *o, key).seenPass = pass->pass_;
             return true;
         }
     };
-    Callback cb;
-    cb.pass = this;
-    cb.self = &trigger;
-    cb.matrix = &matrix;
-    for (int i = 0; i < trigger.fixtureCount_; ++i) {
-        cb.fixture = trigger.fixtures_[i];
-        if (!cb.fixture->GetBody()->IsEnabled()) return;
-        world.QueryAABB(&cb, cb.fixture->GetAABB(0));
+    Callback cb{this, &self, nullptr, &matrix};
+    for (int i = 0; i < self.fixtureCount_; ++i) {
+        cb.fixture = self.fixtures_[i];
+        still_.Query(&cb, cb.fixture->GetAABB(0));
     }
 }
 
-void TriggerPass::run(b2World& world, const std::vector<Collider*>& colliders,
-                      const CollisionMatrix& matrix) {
-    ++pass_;
-    found_.clear();
-    ended_.clear();
-    for (Collider* c : colliders) {
-        if (c->trigger_ && c->inWorld_ && c->fixtureCount_ > 0 && !c->destroyRequested())
-            query(world, *c, matrix);
-    }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.seenPass != pass_) {
-            ended_.push_back({it->second.a, it->second.b, it->second.serial});
-            it = pairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // Exits in the order the pairs began, before this step's enters and stays.
-    std::sort(ended_.begin(), ended_.end(),
-              [](const Ended& x, const Ended& y) { return x.serial < y.serial; });
-    auto ended = std::move(ended_);
-    for (auto& e : ended) {
-        if (e.a && e.b) deliverTrigger(TriggerHook::Exit, *e.a, *e.b);
-        if (e.a && e.b) deliverTrigger(TriggerHook::Exit, *e.b, *e.a);
-    }
-    auto found = std::move(found_);
-    for (const Found& f : found) {
-        for (TriggerHook hook : {TriggerHook::Enter, TriggerHook::Stay}) {
-            if (hook == TriggerHook::Enter && !f.entered) continue;
-            // Each delivery may end the pair (a hook disabled or moved a collider).
-            if (!current(f.key, f.serial)) break;
-            Pair& p = pairs_.at(f.key);
-            Ref<Collider> a = p.a, b = p.b;
-            deliverTrigger(hook, *a, *b);
-            if (!current(f.key, f.serial)) break;
-            deliverTrigger(hook, *b, *a);
-        }
-    }
-    found_ = std::move(found);
-    found_.clear();
-    ended_ = std::move(ended);
-    ended_.clear();
-}
-
-void TriggerPass::endPairsOf(const Collider& collider) {
-    std::vector<Ended> ended;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.a.get() == &collider || it->second.b.get() == &collider) {
-            ended.push_back({it->second.a, it->second.b, it->second.serial});
-            it = pairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+void TriggerPass::sendExits(std::vector<Ended>& ended) {
     std::sort(ended.begin(), ended.end(),
-              [](const Ended& x, const Ended& y) { return x.serial < y.serial; });
+              [](const Ended& x, const Ended& y) { return bySerial(x.serial, y.serial); });
     for (auto& e : ended) {
         deliverSoon([a = e.a, b = e.b] {
             if (a && b) deliverTrigger(TriggerHook::Exit, *a, *b);
             if (a && b) deliverTrigger(TriggerHook::Exit, *b, *a);
         });
     }
+}
+
+void TriggerPass::findPairs(const std::vector<Collider*>& colliders,
+                            const CollisionMatrix& matrix) {
+    ++pass_;
+    refreshStillShapes(colliders);
+    for (Collider* c : colliders) {
+        // Kinematic and static bodies: Box2D makes no contacts between them.
+        if (c->body_ && c->stillProxy_[0] != b2_nullNode) query(*c, matrix);
+    }
+}
+
+void TriggerPass::notify() {
+    due_.clear();
+    ended_.clear();
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& p = it->second;
+        bool overlapping = (p.sensorTouching > 0 || p.seenPass == pass_) && p.a && p.b &&
+                           !p.a->destroyRequested() && !p.b->destroyRequested();
+        if (overlapping) {
+            bool enter = p.serial == 0;
+            if (enter) p.serial = nextSerial_++;
+            due_.push_back({&p, p.serial, enter});
+            ++it;
+            continue;
+        }
+        if (p.serial != 0) ended_.push_back({p.a, p.b, p.serial});
+        it = pairs_.erase(it);
+    }
+    // From here on hooks run: pairs they end are only marked, so `due` stays valid.
+    running_ = true;
+    auto ended = std::move(ended_);
+    sendExits(ended);
+    auto due = std::move(due_);
+    std::sort(due.begin(), due.end(),
+              [](const Due& x, const Due& y) { return x.serial < y.serial; });
+    for (const Due& d : due) {
+        for (TriggerHook hook : {TriggerHook::Enter, TriggerHook::Stay}) {
+            if (hook == TriggerHook::Enter && !d.enter) continue;
+            // Each delivery may end the pair (a hook disabled or moved a collider).
+            if (!current(d)) break;
+            deliverTrigger(hook, *d.pair->a.get(), *d.pair->b.get());
+            if (!current(d)) break;
+            deliverTrigger(hook, *d.pair->b.get(), *d.pair->a.get());
+        }
+    }
+    running_ = false;
+    for (const ColliderPair& key : endedDuringRun_) pairs_.erase(key);
+    endedDuringRun_.clear();
+    // Keep the buffers' capacity for the next step.
+    due.clear();
+    due_ = std::move(due);
+    ended.clear();
+    ended_ = std::move(ended);
+}
+
+void TriggerPass::endPairsOf(const Collider& collider) {
+    std::vector<Ended> ended;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& p = it->second;
+        if (!p.ended && (p.a.get() == &collider || p.b.get() == &collider)) {
+            if (p.serial != 0) ended.push_back({p.a, p.b, p.serial});
+            if (running_) {
+                // The pass still holds this pair: erase it once the pass is done.
+                p.ended = true;
+                endedDuringRun_.push_back(it->first);
+                ++it;
+            } else {
+                it = pairs_.erase(it);
+            }
+        } else {
+            ++it;
+        }
+    }
+    sendExits(ended);
 }
 
 }  // namespace engine

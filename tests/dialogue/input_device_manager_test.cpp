@@ -53,15 +53,26 @@ TEST_F(InputDeviceManagerTest, TheDeviceUsedLastBecomesCurrent) {
         {"a key press means the keyboard", InputDeviceKind::Mouse,
          [](InputTestFeed& f) { f.press(engine::Key::W); }, InputDeviceKind::Keyboard},
         {"a mouse move means the mouse", InputDeviceKind::Keyboard,
-         [](InputTestFeed& f) { f.moveMouse({100, 50}); }, InputDeviceKind::Mouse},
+         [](InputTestFeed& f) {
+             f.moveMouse({100, 50});
+         },
+         InputDeviceKind::Mouse},
         {"a mouse button means the mouse", InputDeviceKind::Touch,
-         [](InputTestFeed& f) { f.mouseButton(engine::MouseButton::Right, true); }, InputDeviceKind::Mouse},
+         [](InputTestFeed& f) { f.mouseButton(engine::MouseButton::Right, true); },
+         InputDeviceKind::Mouse},
         {"a touch means touch", InputDeviceKind::Mouse,
-         [](InputTestFeed& f) { f.touchBegin(1, {10, 10}); }, InputDeviceKind::Touch},
+         [](InputTestFeed& f) {
+             f.touchBegin(1, {10, 10});
+         },
+         InputDeviceKind::Touch},
         {"a pad button means the joystick", InputDeviceKind::Keyboard,
-         [](InputTestFeed& f) { f.padButton(engine::GamepadButton::South, true); }, InputDeviceKind::Joystick},
+         [](InputTestFeed& f) { f.padButton(engine::GamepadButton::South, true); },
+         InputDeviceKind::Joystick},
         {"a pushed stick means the joystick", InputDeviceKind::Mouse,
-         [](InputTestFeed& f) { f.leftStick({1, 0}); }, InputDeviceKind::Joystick},
+         [](InputTestFeed& f) {
+             f.leftStick({1, 0});
+         },
+         InputDeviceKind::Joystick},
         {"a joystick button means the joystick", InputDeviceKind::Touch,
          [](InputTestFeed& f) { f.joystick().setButton(0, true); }, InputDeviceKind::Joystick},
         {"a quiet frame changes nothing", InputDeviceKind::Mouse, [](InputTestFeed&) {},

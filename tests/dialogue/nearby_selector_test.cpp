@@ -73,7 +73,8 @@ TEST_F(NearbySelectorTest, SelectsTheNearestUsableObjectInRange) {
     EXPECT_EQ(selector->currentSelection(), near) << "a disabled usable is skipped";
     near->gameObject().setActive(false);
     frame();
-    EXPECT_EQ(selector->currentSelection(), nullptr) << "inactive objects and those out of range are not";
+    EXPECT_EQ(selector->currentSelection(), nullptr)
+        << "inactive objects and those out of range are not";
     far->transform().setPosition({2, 0, 0});
     frame();
     EXPECT_EQ(selector->currentSelection(), far) << "exactly at the range counts";

@@ -26,7 +26,8 @@ struct KeeperData {
 template <>
 struct engine::RecordSchema<KeeperData> {
     static auto fields() {
-        return std::make_tuple(recordField("count", &KeeperData::count), recordField("label", &KeeperData::label),
+        return std::make_tuple(recordField("count", &KeeperData::count),
+                               recordField("label", &KeeperData::label),
                                recordField("position", &KeeperData::position));
     }
 };
@@ -61,12 +62,15 @@ protected:
         world.registry().add<Keeper>("Keeper").field<std::string>("key", &Keeper::key);
         write(scenes / "room.json", kRoom);
         write(scenes / "hall.json", kHall);
-        world.scenes.setBuildList({(scenes / "room.json").string(), (scenes / "hall.json").string()});
+        world.scenes.setBuildList(
+            {(scenes / "room.json").string(), (scenes / "hall.json").string()});
         ASSERT_TRUE(runtime.loadDatabase("content/dialogue/demo.json"));
         ASSERT_TRUE(world.scenes.loadScene(0));
         world.frames(1);
     }
-    static void write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+    static void write(const std::filesystem::path& p, const std::string& text) {
+        std::ofstream(p) << text;
+    }
     Keeper* keeper(const std::string& object) const {
         auto* o = world.engine.scene()->find(object, true);
         return o ? o->getComponent<Keeper>() : nullptr;
@@ -76,7 +80,8 @@ protected:
     test::TempDataFolder scenes;
     test::TempDataFolder data;
     dialogue::Runtime runtime;
-    dialogue::SaveSystem saves{world.engine, world.scenes, runtime, engine::DataFolder::open(data.path())};
+    dialogue::SaveSystem saves{world.engine, world.scenes, runtime,
+                               engine::DataFolder::open(data.path())};
 };
 
 TEST_F(SaveSystemTest, KeysComeFromTheSceneOrFromThePathAndType) {
@@ -109,7 +114,8 @@ TEST_F(SaveSystemTest, ARoundTripRestoresVariablesQuestsAndStateAfterOnStart) {
     saves.loaded.addListener([&](const std::string& slot) { loadedSlot = slot; });
     ASSERT_TRUE(saves.load("1"));
     EXPECT_EQ(runtime.variables().number("Pelk.Money"), 120) << "dialogue state is back at once";
-    EXPECT_FALSE(runtime.variables().exists("Later.Only")) << "a variable made after the save is gone";
+    EXPECT_FALSE(runtime.variables().exists("Later.Only"))
+        << "a variable made after the save is gone";
     EXPECT_TRUE(runtime.variables().boolean("Custom.Flag"));
     EXPECT_EQ(runtime.variables().text("Selection"), "Variable['Hacked'] = true");
     EXPECT_FALSE(runtime.variables().exists("Hacked"));
@@ -127,7 +133,8 @@ TEST_F(SaveSystemTest, ARoundTripRestoresVariablesQuestsAndStateAfterOnStart) {
     EXPECT_EQ(keeper("Chest")->data.count, 3) << "components of inactive objects are restored too";
     EXPECT_EQ(loadedSlot, "1");
     EXPECT_FALSE(saves.applyPending());
-    EXPECT_EQ(world.engine.scene()->find("[Saved game]", true), nullptr) << "the helper object is gone";
+    EXPECT_EQ(world.engine.scene()->find("[Saved game]", true), nullptr)
+        << "the helper object is gone";
 
     auto slot = saves.read("1");
     ASSERT_TRUE(slot.ok()) << slot.error;
@@ -167,11 +174,12 @@ TEST_F(SaveSystemTest, ABadOrMissingSavedGameIsAFailureAndChangesNothing) {
         {"a newer version", replaced("\"version\": 1", "\"version\": 2"), "version 2"},
         {"an unknown member", replaced("\"summary\"", "\"script\": \"os.exit()\",\n\t\"summary\""),
          "unknown member 'script'"},
-        {"a scene outside the build list", replaced("\"sceneIndex\": 0", "\"sceneIndex\": 9"), "scene index 9"},
+        {"a scene outside the build list", replaced("\"sceneIndex\": 0", "\"sceneIndex\": 9"),
+         "scene index 9"},
         {"no scene", replaced("\"sceneIndex\": 0", "\"sceneIndex\": -1"), "sceneIndex"},
         {"a bad quest state", replaced("\"state\": \"active\"", "\"state\": 3"), "bad state 3"},
-        {"a kept text that is no text", replaced("\"data\": \"{", "\"data\": {\"x\": 1}, \"was\": \"{"),
-         "data"},
+        {"a kept text that is no text",
+         replaced("\"data\": \"{", "\"data\": {\"x\": 1}, \"was\": \"{"), "data"},
         {"a variable that is an object",
          replaced("\"value\": \"", "\"value\": {\"x\": 1}, \"was\": \""),
          "expected null, a bool, a number or a string"},
@@ -185,7 +193,8 @@ TEST_F(SaveSystemTest, ABadOrMissingSavedGameIsAFailureAndChangesNothing) {
         if (!c.text.empty()) write(data / "save_bad.json", c.text);
         engine::LogCapture log;
         EXPECT_FALSE(saves.load("bad"));
-        EXPECT_EQ(log.count(engine::LogLevel::Error, c.error), 1) << (log.lines().empty() ? "" : log.lines().back().text);
+        EXPECT_EQ(log.count(engine::LogLevel::Error, c.error), 1)
+            << (log.lines().empty() ? "" : log.lines().back().text);
         EXPECT_FALSE(saves.applyPending());
         engine::Scene* before = world.engine.scene();
         world.frames(3);

@@ -109,9 +109,15 @@ struct Follower : Component {
         if (!s || !t) return;
         for (const ParameterInfo& p : s->parameters()) {
             switch (p.type) {
-                case ParameterType::Float: t->setFloat(p.hash, s->getFloat(p.hash)); break;
-                case ParameterType::Int: t->setInteger(p.hash, s->getInteger(p.hash)); break;
-                case ParameterType::Bool: t->setBool(p.hash, s->getBool(p.hash)); break;
+                case ParameterType::Float:
+                    t->setFloat(p.hash, s->getFloat(p.hash));
+                    break;
+                case ParameterType::Int:
+                    t->setInteger(p.hash, s->getInteger(p.hash));
+                    break;
+                case ParameterType::Bool:
+                    t->setBool(p.hash, s->getBool(p.hash));
+                    break;
                 case ParameterType::Trigger:
                     if (s->getBool(p.hash)) t->setTrigger(p.hash);
                     break;
@@ -147,7 +153,12 @@ TEST(AnimationSystemTest, AControllerMadeAtRunTimeFollowsAnothersStateAndTime) {
     };
     const Step steps[] = {
         {"idle", [] {}, "Idle"},
-        {"start walking up", [&] { hero.setFloat("moveY", 1); hero.setBool("moving", true); }, "Walk"},
+        {"start walking up",
+         [&] {
+             hero.setFloat("moveY", 1);
+             hero.setBool("moving", true);
+         },
+         "Walk"},
         {"keep walking", [] {}, "Walk"},
         {"faster", [&] { hero.setSpeed(1.5f); }, "Walk"},
         {"wave trigger on both", [&] { hero.setTrigger("Wave"); }, "Wave"},
@@ -195,7 +206,7 @@ TEST(AnimationSystemTest, PropertyTracksWriteComponentFieldsAndChildTransforms) 
     EXPECT_NEAR(cover.transform().localScale().x, 1.8f, 1e-5f);
     EXPECT_NEAR(cover.transform().localScale().y, 1.4f, 1e-5f);
     EXPECT_EQ(coverRenderer->color, (Color{1, 1, 1, 0}));  // step: holds until 0.5
-    world.frames(4, 0.2f);  // past the end: the last keys hold
+    world.frames(4, 0.2f);                                 // past the end: the last keys hold
     EXPECT_EQ(fader->alpha, 1.0f);
     EXPECT_EQ(cover.transform().localScale(), (Vec3{3, 2, 1}));
     EXPECT_EQ(coverRenderer->color, (Color{1, 0, 0, 1}));

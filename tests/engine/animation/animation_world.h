@@ -48,7 +48,8 @@ struct AnimationWorld {
         return r.asset;
     }
 
-    AnimationController& controller(const std::string& object, std::shared_ptr<const ControllerAsset> asset) {
+    AnimationController& controller(const std::string& object,
+                                    std::shared_ptr<const ControllerAsset> asset) {
         auto& o = scene->createObject(object);
         auto* c = o.addComponent<AnimationController>();
         c->setAsset(std::move(asset));

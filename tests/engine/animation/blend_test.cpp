@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "animation_world.h"
+#include "engine/core/random.h"
 
 namespace engine::test {
 namespace {
@@ -9,12 +10,16 @@ namespace {
 // One single-frame clip per direction, so the frame names the chosen motion.
 std::string blendAsset(const char* motions) {
     std::string clips;
-    for (const char* n : {"idle", "up", "down", "left", "right", "up_left", "up_right", "down_left", "down_right"})
+    for (const char* n :
+         {"idle", "up", "down", "left", "right", "up_left", "up_right", "down_left", "down_right"})
         clips += std::string(clips.empty() ? "" : ",") + R"({"name": ")" + n +
                  R"(", "sheet": "hero.png", "frames": [")" + n + R"("]})";
-    return std::string(R"({"parameters": [{"name": "moveX", "type": "float"}, {"name": "moveY", "type": "float"}],
-        "clips": [)") + clips + R"(],
-        "states": [{"name": "Move", "blend": {"x": "moveX", "y": "moveY", "motions": [)" + motions + "]}}]}";
+    return std::string(
+               R"({"parameters": [{"name": "moveX", "type": "float"}, {"name": "moveY", "type": "float"}],
+        "clips": [)") +
+           clips + R"(],
+        "states": [{"name": "Move", "blend": {"x": "moveX", "y": "moveY", "motions": [)" +
+           motions + "]}}]}";
 }
 
 const char* kEightAndZero = R"(
@@ -45,7 +50,7 @@ const Case kCases[] = {
     {0.7071f, 0.7071f, "up_right", "up"},
     {-0.7071f, -0.7071f, "down_left", "down"},
     {0.7071f, -0.7071f, "down_right", "down"},
-    {0.2f, 0, "idle", "idle"},          // short vectors stay nearest the zero motion
+    {0.2f, 0, "idle", "idle"},  // short vectors stay nearest the zero motion
     {0.6f, 0.1f, "right", "right"},
     {-0.3f, 0.9f, "up", "up"},          // nearer up than up-left
     {-0.6f, 0.55f, "up_left", "left"},  // nearer the diagonal; of four, nearer left
@@ -54,9 +59,12 @@ const Case kCases[] = {
 TEST(BlendTest, ChoosesTheNearestMotionOverTheEightDirectionsAndZero) {
     AnimationWorld world;
     for (bool eight : {true, false}) {
-        auto& c = world.controller(eight ? "Eight" : "Four", world.controllerAsset(blendAsset(eight ? kEightAndZero : kFourAndZero)));
+        auto& c = world.controller(
+            eight ? "Eight" : "Four",
+            world.controllerAsset(blendAsset(eight ? kEightAndZero : kFourAndZero)));
         for (const Case& k : kCases) {
-            SCOPED_TRACE(testing::Message() << (eight ? "eight" : "four") << " (" << k.x << ", " << k.y << ")");
+            SCOPED_TRACE(testing::Message()
+                         << (eight ? "eight" : "four") << " (" << k.x << ", " << k.y << ")");
             c.setFloat("moveX", k.x);
             c.setFloat("moveY", k.y);
             c.advance(0.02f);
@@ -85,6 +93,48 @@ TEST(BlendTest, NotANumberCountsAsZero) {
     c.setFloat("moveY", std::numeric_limits<float>::quiet_NaN());
     c.advance(0.02f);
     EXPECT_EQ(c.currentSpriteFrame()->frame, "idle");
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The shown frame is cached between updates; it must always be the frame the clip has at the
+// controller's time, whatever the steps, turns and restarts.
+TEST(BlendTest, TheShownFrameAlwaysMatchesTheClipAtTheCurrentTime) {
+    AnimationWorld world;
+    auto asset = world.controllerAsset(R"({
+      "parameters": [{"name": "moveX", "type": "float"}, {"name": "moveY", "type": "float"}],
+      "clips": [
+        {"name": "right", "sheet": "s.png", "frames": ["r0", "r1", "r2", "r3", "r4"], "frameRate": 7},
+        {"name": "left", "sheet": "s.png", "frames": ["l0", "l1", "l2"], "frameRate": 5},
+        {"name": "once", "sheet": "s.png", "frames": ["o0", "o1", "o2"], "frameRate": 4, "loop": false}],
+      "states": [
+        {"name": "Move", "blend": {"x": "moveX", "y": "moveY", "motions": [
+          {"position": [1, 0], "clip": "right"}, {"position": [-1, 0], "clip": "left"}]}},
+        {"name": "Once", "clip": "once"}]
+    })");
+    auto& c = world.controller("Hero", asset);
+    Random random(3);
+    for (int i = 0; i < 400; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 37 == 0) c.setFloat("moveX", c.getFloat("moveX") > 0 ? -1.0f : 1.0f);
+        if (i % 91 == 0) c.play(i % 2 ? "Once" : "Move", 0, random.range(0.0f, 1.5f));
+        c.advance(random.range(0.0f, 0.12f));
+        const AnimationClip* clip = nullptr;
+        for (auto& k : asset->clips)
+            if (c.currentSpriteFrame() && &k.frames.front() <= c.currentSpriteFrame() &&
+                c.currentSpriteFrame() <= &k.frames.back())
+                clip = &k;
+        ASSERT_NE(clip, nullptr);
+        std::string expectedClip =
+            c.isInState("Once") ? "once" : (c.getFloat("moveX") > 0 ? "right" : "left");
+        EXPECT_EQ(clip->name, expectedClip);
+        EXPECT_EQ(c.currentSpriteFrame() - &clip->frames.front(),
+                  clip->frameAt(c.currentStateNormalisedTime()));
+    }
 }
 
 }  // namespace

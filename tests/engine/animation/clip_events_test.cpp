@@ -12,6 +12,11 @@ struct Receiver : Component {
     void Mark(std::string s) { calls.push_back(s); }
     void Count(int n) { calls.push_back("count " + std::to_string(n)); }
     void Ping() { calls.push_back("ping"); }
+    std::shared_ptr<const ControllerAsset> next;
+    void Swap() {
+        calls.push_back("swap");
+        getComponent<AnimationController>()->setAsset(next);  // the old asset may die here
+    }
     void StopAnimating() {
         calls.push_back("stop");
         getComponent<AnimationController>()->setEnabled(false);
@@ -50,8 +55,11 @@ protected:
             .method("Mark", &Receiver::Mark)
             .method("Count", &Receiver::Count)
             .method("Ping", &Receiver::Ping)
-            .method("StopAnimating", &Receiver::StopAnimating);
-        world.engine.registry().add<OtherReceiver>("OtherReceiver").method("Ping", &OtherReceiver::Ping);
+            .method("StopAnimating", &Receiver::StopAnimating)
+            .method("Swap", &Receiver::Swap);
+        world.engine.registry()
+            .add<OtherReceiver>("OtherReceiver")
+            .method("Ping", &OtherReceiver::Ping);
         receiver = c.gameObject().addComponent<Receiver>();
     }
     void start(const char* state) {
@@ -105,6 +113,19 @@ TEST_F(ClipEventsTest, AnEventThatDisablesTheControllerEndsTheUpdate) {
     start("Stopper");
     c.advance(0.5f);
     EXPECT_EQ(receiver->calls, Calls{"stop"});
+}
+
+TEST_F(ClipEventsTest, AnEventThatReplacesTheAssetEndsTheUpdateAndTheNewAssetStartsFresh) {
+    auto swapping = world.controllerAsset(R"({"clips": [{"name": "s", "length": 1, "events": [
+        {"time": 0.1, "method": "Swap"}, {"time": 0.2, "method": "Mark", "argument": "late"}]}],
+        "states": [{"name": "Swapping", "clip": "s"}]})");
+    receiver->next = world.controllerAsset(kEvents);
+    c.setAsset(swapping);
+    swapping.reset();  // the controller holds the only reference
+    c.advance(0.5f);
+    EXPECT_EQ(receiver->calls, Calls{"swap"});
+    EXPECT_EQ(c.currentStateName(), "Loop");
+    EXPECT_EQ(c.currentStateNormalisedTime(), 0.0f);
 }
 
 }  // namespace

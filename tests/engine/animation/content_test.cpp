@@ -58,13 +58,20 @@ TEST(AnimationContentTest, AControllerNamingAMissingSpriteFailsToLoadAndSaysWhy)
     EXPECT_NE(error.find("no_such_file.json: cannot read the file"), std::string::npos) << error;
 
     AssetSpriteCatalog catalog(world.assets);
-    auto r = parseControllerAsset(R"({"clips": [{"name": "c", "sheet": "sprites/demo_shapes.png", "frames": ["comet"]}],
-        "states": [{"name": "A", "clip": "c"}]})", "animations/comet.json", {&world.system.bindings(), &catalog});
-    EXPECT_EQ(r.error, "animations/comet.json: clip 'c': frame 0: sprite 'comet' of sheet 'sprites/demo_shapes.png' "
-                       "does not exist");
-    r = parseControllerAsset(R"({"clips": [{"name": "c", "sheet": "sprites/nowhere.png", "frames": ["star"]}],
-        "states": [{"name": "A", "clip": "c"}]})", "animations/nowhere.json", {&world.system.bindings(), &catalog});
-    EXPECT_FALSE(r);  // a missing sheet has no sprites, though the renderer would draw a placeholder
+    auto r = parseControllerAsset(
+        R"({"clips": [{"name": "c", "sheet": "sprites/demo_shapes.png", "frames": ["comet"]}],
+        "states": [{"name": "A", "clip": "c"}]})",
+        "animations/comet.json", {&world.system.bindings(), &catalog});
+    EXPECT_EQ(r.error,
+              "animations/comet.json: clip 'c': frame 0: sprite 'comet' of sheet "
+              "'sprites/demo_shapes.png' "
+              "does not exist");
+    r = parseControllerAsset(
+        R"({"clips": [{"name": "c", "sheet": "sprites/nowhere.png", "frames": ["star"]}],
+        "states": [{"name": "A", "clip": "c"}]})",
+        "animations/nowhere.json", {&world.system.bindings(), &catalog});
+    EXPECT_FALSE(
+        r);  // a missing sheet has no sprites, though the renderer would draw a placeholder
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // CutscenePlayer: signals, activation and animation tracks, play / pause / stop / seek, the
 // finished event, and bad timeline assets.
+#include "engine/animation/cutscene_player.h"
+
 #include <gtest/gtest.h>
 
 #include "animation_world.h"
-#include "engine/animation/cutscene_player.h"
 #include "engine/core/log.h"
 
 namespace engine::test {
@@ -156,7 +157,8 @@ TEST_F(CutsceneTest, ASignalThatStopsThePlayerEndsItsUpdate) {
     auto* stopper = player->gameObject().addComponent<Stopper>();
     stopper->player = player;
     auto t = parseTimelineAsset(R"({"tracks": [{"type": "signal", "signals": [
-        {"time": 0.1, "method": "Halt"}, {"time": 0.1, "method": "Say", "args": ["after"]}]}]})", "halt.json");
+        {"time": 0.1, "method": "Halt"}, {"time": 0.1, "method": "Say", "args": ["after"]}]}]})",
+                                "halt.json");
     ASSERT_TRUE(t) << t.error;
     player->setTimeline(t.asset);
     player->play();
@@ -171,19 +173,23 @@ TEST_F(CutsceneTest, MissingObjectsAndMethodsAreReportedOnceAndSkipped) {
     auto t = parseTimelineAsset(R"({"tracks": [
         {"type": "activation", "object": "Nowhere", "clips": [{"start": 0, "end": 1}]},
         {"type": "signal", "object": "Hero", "signals": [{"time": 0, "method": "Fly"}, {"time": 0.1, "method": "Fly"}]},
-        {"type": "animation", "object": "Fader", "clips": [{"start": 0, "state": "Gone"}]}]})", "bad.json");
+        {"type": "animation", "object": "Fader", "clips": [{"start": 0, "state": "Gone"}]}]})",
+                                "bad.json");
     ASSERT_TRUE(t) << t.error;
     player->setTimeline(t.asset);
     player->bind("Hero", hero->gameObject().scene().find("Hero"));
     LogCapture log;
     player->play();
     world.frames(3, 0.1f);
-    EXPECT_EQ(log.count(LogLevel::Warning, "track 'Nowhere' drives object 'Nowhere', which does not exist"), 1);
+    EXPECT_EQ(log.count(LogLevel::Warning,
+                        "track 'Nowhere' drives object 'Nowhere', which does not exist"),
+              1);
     EXPECT_EQ(log.count(LogLevel::Warning, "signal 'Fly'"), 1);
     EXPECT_EQ(log.count(LogLevel::Warning, "has no state 'Gone'"), 1);
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "Cut-scene player on 'Director' (bad.json): track 'Nowhere' drives object 'Nowhere', "
-                             "which does not exist"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Warning,
+        "Cut-scene player on 'Director' (bad.json): track 'Nowhere' drives object 'Nowhere', "
+        "which does not exist"));
     EXPECT_EQ(fader->currentStateName(), "Hidden");
 }
 
@@ -196,17 +202,22 @@ TEST(TimelineAssetTest, BadAssetsNameTheFileAndTheItem) {
     const Case cases[] = {
         {"unknown track type", R"({"tracks": [{"type": "audio", "object": "A", "clips": []}]})",
          "t.json: track 'A': unknown track type 'audio'"},
-        {"end before start", R"({"tracks": [{"type": "activation", "object": "A", "clips": [{"start": 2, "end": 1}]}]})",
+        {"end before start",
+         R"({"tracks": [{"type": "activation", "object": "A", "clips": [{"start": 2, "end": 1}]}]})",
          "t.json: track 'A': clip 0: 'end' comes before 'start'"},
         {"signal without method", R"({"tracks": [{"type": "signal", "signals": [{"time": 1}]}]})",
          "t.json: track 'track 0': signal 0: 'method' is missing"},
-        {"duration too short", R"({"duration": 1, "tracks": [{"type": "signal", "signals": [{"time": 2, "method": "M"}]}]})",
+        {"duration too short",
+         R"({"duration": 1, "tracks": [{"type": "signal", "signals": [{"time": 2, "method": "M"}]}]})",
          "t.json: 'duration': 1 ends before the last item"},
-        {"animation clip without state", R"({"tracks": [{"type": "animation", "object": "F", "clips": [{"start": 0}]}]})",
+        {"animation clip without state",
+         R"({"tracks": [{"type": "animation", "object": "F", "clips": [{"start": 0}]}]})",
          "t.json: track 'F': clip 0: 'state' is missing"},
         {"two tracks of one name", R"({"tracks": [{"type": "signal", "object": "A", "signals": []},
-          {"type": "signal", "object": "A", "signals": []}]})", "t.json: track 'A': two tracks share this name"},
-        {"typo", R"({"tracks": [{"type": "signal", "signal": []}]})", "t.json: track 0: unknown key 'signal'"},
+          {"type": "signal", "object": "A", "signals": []}]})",
+         "t.json: track 'A': two tracks share this name"},
+        {"typo", R"({"tracks": [{"type": "signal", "signal": []}]})",
+         "t.json: track 0: unknown key 'signal'"},
         {"not JSON", R"({"tracks": [)", "t.json: not valid JSON (byte"},
     };
     for (const Case& k : cases) {

@@ -1,9 +1,10 @@
 // Sprite libraries: lookups, overrides, copying one library into another, and the resolver
 // that puts the chosen sprite on its renderer.
+#include "engine/animation/sprite_library.h"
+
 #include <gtest/gtest.h>
 
 #include "animation_world.h"
-#include "engine/animation/sprite_library.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -89,8 +90,9 @@ TEST_F(SpriteLibraryTest, ResolverAppliesOnChangeAndReportsAMissingChoiceOnce) {
     resolver->setCategoryAndLabel("Body", "Back");
     world.frames(3);
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "Sprite resolver on 'Hero': library 'hero.library.json' has no sprite 'Body' / 'Back'"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Warning,
+        "Sprite resolver on 'Hero': library 'hero.library.json' has no sprite 'Body' / 'Back'"));
     std::vector<Value> args{std::string("Body"), std::string("Front")};
     EXPECT_TRUE(world.engine.registry().call(*resolver, "SetCategoryAndLabel", args));
     EXPECT_TRUE(resolver->resolve());
@@ -104,12 +106,16 @@ TEST(SpriteLibraryAssetTest, BadAssetsNameTheAssetAndTheItem) {
         const char* error;
     };
     const Case cases[] = {
-        {"missing sprite", R"({"sheet": "a.png", "categories": {"Body": {"Front": "missing_front"}}})",
-         "lib.json: category 'Body': label 'Front': sprite 'missing_front' of sheet 'a.png' does not exist"},
-        {"no sheet", R"({"categories": {"Body": {"Front": "front"}}})", "lib.json: category 'Body': label 'Front': names no sheet"},
+        {"missing sprite",
+         R"({"sheet": "a.png", "categories": {"Body": {"Front": "missing_front"}}})",
+         "lib.json: category 'Body': label 'Front': sprite 'missing_front' of sheet 'a.png' does "
+         "not exist"},
+        {"no sheet", R"({"categories": {"Body": {"Front": "front"}}})",
+         "lib.json: category 'Body': label 'Front': names no sheet"},
         {"labels not an object", R"({"sheet": "a.png", "categories": {"Body": ["front"]}})",
          "lib.json: category 'Body': expected an object of labels"},
-        {"no categories", R"({"sheet": "a.png"})", "lib.json: 'categories' must be an object of categories"},
+        {"no categories", R"({"sheet": "a.png"})",
+         "lib.json: 'categories' must be an object of categories"},
     };
     PermissiveCatalog catalog;
     for (const Case& k : cases) {

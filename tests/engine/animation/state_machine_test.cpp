@@ -58,38 +58,57 @@ protected:
 TEST_F(StateMachineTest, TransitionTable) {
     struct Case {
         const char* name;
-        const char* start;   // state played first (settled by one update of 0 s)
-        float startTime;     // its normalised time
+        const char* start;  // state played first (settled by one update of 0 s)
+        float startTime;    // its normalised time
         std::function<void(AnimationController&)> set;
         float dt;
         const char* expected;
     };
     const Case cases[] = {
-        {"bool true leaves Idle", "Idle", 0, [](auto& a) { a.setBool("moving", true); }, 0.1f, "Walk"},
-        {"bool false keeps Idle", "Idle", 0, [](auto& a) { a.setBool("moving", false); }, 0.1f, "Idle"},
-        {"bool equals false returns", "Walk", 0, [](auto& a) { a.setBool("moving", false); }, 0.1f, "Idle"},
-        {"float above threshold", "Idle", 0, [](auto& a) { a.setFloat("speed", 0.6f); }, 0.1f, "Fast"},
-        {"float at threshold is not above", "Idle", 0, [](auto& a) { a.setFloat("speed", 0.5f); }, 0.1f, "Idle"},
-        {"float below threshold", "Idle", 0, [](auto& a) { a.setFloat("speed", -0.6f); }, 0.1f, "Slow"},
+        {"bool true leaves Idle", "Idle", 0, [](auto& a) { a.setBool("moving", true); }, 0.1f,
+         "Walk"},
+        {"bool false keeps Idle", "Idle", 0, [](auto& a) { a.setBool("moving", false); }, 0.1f,
+         "Idle"},
+        {"bool equals false returns", "Walk", 0, [](auto& a) { a.setBool("moving", false); }, 0.1f,
+         "Idle"},
+        {"float above threshold", "Idle", 0, [](auto& a) { a.setFloat("speed", 0.6f); }, 0.1f,
+         "Fast"},
+        {"float at threshold is not above", "Idle", 0, [](auto& a) { a.setFloat("speed", 0.5f); },
+         0.1f, "Idle"},
+        {"float below threshold", "Idle", 0, [](auto& a) { a.setFloat("speed", -0.6f); }, 0.1f,
+         "Slow"},
         {"int equals", "Idle", 0, [](auto& a) { a.setInteger("count", 3); }, 0.1f, "Three"},
-        {"int not equal to equals", "Idle", 0, [](auto& a) { a.setInteger("count", 2); }, 0.1f, "Idle"},
+        {"int not equal to equals", "Idle", 0, [](auto& a) { a.setInteger("count", 2); }, 0.1f,
+         "Idle"},
         {"int notEquals", "Three", 0, [](auto& a) { a.setInteger("count", 4); }, 0.1f, "NotThree"},
-        {"int notEquals holds while equal", "Three", 0, [](auto& a) { a.setInteger("count", 3); }, 0.1f, "Three"},
+        {"int notEquals holds while equal", "Three", 0, [](auto& a) { a.setInteger("count", 3); },
+         0.1f, "Three"},
         {"trigger", "Idle", 0, [](auto& a) { a.setTrigger("Jump"); }, 0.1f, "Jump"},
-        {"trigger by hash", "Idle", 0, [](auto& a) { a.setTrigger(animationHash("Jump")); }, 0.1f, "Jump"},
+        {"trigger by hash", "Idle", 0, [](auto& a) { a.setTrigger(animationHash("Jump")); }, 0.1f,
+         "Jump"},
         {"any state from Walk", "Walk", 0, [](auto& a) { a.setTrigger("Hurt"); }, 0.1f, "Hurt"},
         {"any state from Three", "Three", 0, [](auto& a) { a.setTrigger("Hurt"); }, 0.1f, "Hurt"},
         {"any state beats the state's own", "Idle", 0,
-         [](auto& a) { a.setTrigger("Hurt"); a.setBool("moving", true); }, 0.1f, "Hurt"},
+         [](auto& a) {
+             a.setTrigger("Hurt");
+             a.setBool("moving", true);
+         },
+         0.1f, "Hurt"},
         {"first listed transition wins", "Idle", 0,
-         [](auto& a) { a.setBool("moving", true); a.setInteger("count", 3); }, 0.1f, "Walk"},
+         [](auto& a) {
+             a.setBool("moving", true);
+             a.setInteger("count", 3);
+         },
+         0.1f, "Walk"},
         {"exit time not reached", "Jump", 0, [](auto&) {}, 0.4f, "Jump"},
         {"exit time reached", "Jump", 0.9f, [](auto&) {}, 0.1f, "Idle"},
         {"exit time reached exactly", "Jump", 0.5f, [](auto&) {}, 0.25f, "Idle"},
-        {"looping exit time crossed", "Idle", 0.3f, [](auto& a) { a.setInteger("count", 11); }, 0.3f, "Wave"},
-        {"looping exit time already past", "Idle", 0.6f, [](auto& a) { a.setInteger("count", 11); }, 0.3f, "Idle"},
-        {"looping exit time crossed next loop", "Idle", 0.9f, [](auto& a) { a.setInteger("count", 11); }, 0.7f,
-         "Wave"},
+        {"looping exit time crossed", "Idle", 0.3f, [](auto& a) { a.setInteger("count", 11); },
+         0.3f, "Wave"},
+        {"looping exit time already past", "Idle", 0.6f, [](auto& a) { a.setInteger("count", 11); },
+         0.3f, "Idle"},
+        {"looping exit time crossed next loop", "Idle", 0.9f,
+         [](auto& a) { a.setInteger("count", 11); }, 0.7f, "Wave"},
         {"exit time crossed but condition false", "Idle", 0.3f, [](auto&) {}, 0.3f, "Idle"},
     };
     for (const Case& k : cases) {
@@ -247,7 +266,7 @@ TEST_F(StateMachineTest, AssigningAnAssetResetsAndWorksOnAControllerMadeAtRunTim
     EXPECT_EQ(made->parameterCount(), 0);
     made->setAsset(c.asset());
     EXPECT_EQ(made->currentStateName(), "Idle");  // the default state at once
-    EXPECT_FALSE(made->getBool("moving"));       // defaults, not the other controller's values
+    EXPECT_FALSE(made->getBool("moving"));        // defaults, not the other controller's values
     EXPECT_EQ(made->parameterCount(), 5);
 }
 

@@ -21,20 +21,46 @@ TEST_F(PhysicsTest, NonFiniteInputNeverReachesBox2d) {
         std::function<void(engine::Body2D&, engine::BoxCollider&)> write;
     };
     const Case cases[] = {
-        {"velocity", [](auto& b, auto&) { b.setVelocity({kNaN, 0}); }},
-        {"position", [](auto& b, auto&) { b.setPosition({0, kInf}); }},
+        {"velocity",
+         [](auto& b, auto&) {
+             b.setVelocity({kNaN, 0});
+         }},
+        {"position",
+         [](auto& b, auto&) {
+             b.setPosition({0, kInf});
+         }},
         {"rotation", [](auto& b, auto&) { b.setRotation(kNaN); }},
         {"angular velocity", [](auto& b, auto&) { b.setAngularVelocity(-kInf); }},
-        {"move target", [](auto& b, auto&) { b.movePosition({kNaN, kNaN}); }},
-        {"force", [](auto& b, auto&) { b.addForce({kInf, 0}); }},
-        {"impulse", [](auto& b, auto&) { b.addForce({0, kNaN}, engine::ForceMode::Impulse); }},
+        {"move target",
+         [](auto& b, auto&) {
+             b.movePosition({kNaN, kNaN});
+         }},
+        {"force",
+         [](auto& b, auto&) {
+             b.addForce({kInf, 0});
+         }},
+        {"impulse",
+         [](auto& b, auto&) {
+             b.addForce({0, kNaN}, engine::ForceMode::Impulse);
+         }},
         {"gravity scale", [](auto& b, auto&) { b.setGravityScale(kNaN); }},
         {"mass", [](auto& b, auto&) { b.setMass(kNaN); }},
-        {"size", [](auto&, auto& box) { box.setSize({kNaN, 1}); }},
-        {"offset", [](auto&, auto& box) { box.setOffset({kInf, 0}); }},
-        {"material", [](auto&, auto& box) { box.setMaterial({kNaN, 0}); }},
+        {"size",
+         [](auto&, auto& box) {
+             box.setSize({kNaN, 1});
+         }},
+        {"offset",
+         [](auto&, auto& box) {
+             box.setOffset({kInf, 0});
+         }},
+        {"material",
+         [](auto&, auto& box) {
+             box.setMaterial({kNaN, 0});
+         }},
         {"transform position",
-         [](auto& b, auto&) { b.gameObject().transform().setPosition({kNaN, 0, 0}); }},
+         [](auto& b, auto&) {
+             b.gameObject().transform().setPosition({kNaN, 0, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,8 +43,12 @@ TEST_F(PhysicsTest, MovePositionArrivesInOneStepAndWinsOverALaterVelocity) {
     };
     const Case cases[] = {
         {"dynamic under gravity", BodyType::Dynamic, 1, {0.3f, 0.1f}, {0, 0}, {}},
-        {"dynamic with strong gravity and a force", BodyType::Dynamic, 5, {-0.2f, 0.4f},
-         {0, 0}, {3, 7}},
+        {"dynamic with strong gravity and a force",
+         BodyType::Dynamic,
+         5,
+         {-0.2f, 0.4f},
+         {0, 0},
+         {3, 7}},
         {"dynamic with a velocity written after", BodyType::Dynamic, 1, {0.1f, 0}, {4, 0}, {}},
         {"kinematic", BodyType::Kinematic, 1, {0.25f, -0.25f}, {0, 0}, {}},
         {"farther than Box2D moves in a step", BodyType::Dynamic, 1, {5, 3}, {0, 0}, {}},
@@ -85,25 +89,44 @@ TEST_F(PhysicsTest, TransformWritesTeleportTheBody) {
         float expectedDegrees;
     };
     const Case cases[] = {
-        {"own position", [](auto&, auto& hero, auto&) { hero.transform().setPosition({4, 2, 0}); },
-         {4, 2}, 0},
+        {"own position",
+         [](auto&, auto& hero, auto&) {
+             hero.transform().setPosition({4, 2, 0});
+         },
+         {4, 2},
+         0},
         {"own rotation",
-         [](auto&, auto& hero, auto&) { hero.transform().setEulerAngles({0, 0, 30}); },
-         {1, 0}, 30},
-        {"through the body", [](auto&, auto&, auto& body) { body.setPosition({-3, 5}); },
-         {-3, 5}, 0},
-        {"parent moved", [](auto& parent, auto&, auto&) { parent.transform().setPosition({10, 0, 0}); },
-         {11, 0}, 0},
+         [](auto&, auto& hero, auto&) {
+             hero.transform().setEulerAngles({0, 0, 30});
+         },
+         {1, 0},
+         30},
+        {"through the body",
+         [](auto&, auto&, auto& body) {
+             body.setPosition({-3, 5});
+         },
+         {-3, 5},
+         0},
+        {"parent moved",
+         [](auto& parent, auto&, auto&) {
+             parent.transform().setPosition({10, 0, 0});
+         },
+         {11, 0},
+         0},
         {"parent turned",
-         [](auto& parent, auto&, auto&) { parent.transform().setEulerAngles({0, 0, 90}); },
-         {0, 1}, 90},
+         [](auto& parent, auto&, auto&) {
+             parent.transform().setEulerAngles({0, 0, 90});
+         },
+         {0, 1},
+         90},
         {"re-parented keeping the local pose",
          [](auto&, auto& hero, auto&) {
              engine::SceneObject& other = hero.scene().createObject("Other");
              other.transform().setPosition({0, -7, 0});
              hero.transform().setParent(&other.transform(), false);
          },
-         {1, -7}, 0},
+         {1, -7},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +206,21 @@ TEST_F(PhysicsTest, NestedBodiesEachKeepTheirOwnPose) {
     EXPECT_NEAR(innerObject.transform().position().x, 0.0f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, ChildBodyAtRestStaysPutWhileItsParentBodyMoves) {
+    // The child is simulated on its own: the parent's pose write-back carries its transform,
+    // which must be put back to where the child's body is.
+    engine::Body2D* outer = boxBody("Outer", {0, 0}, BodyType::Kinematic);
+    outer->setVelocity({1, 0});
+    engine::SceneObject& innerObject = object("Inner", {0, 5}, &outer->gameObject());
+    auto* inner = innerObject.addComponent<engine::Body2D>();
+    innerObject.addComponent<engine::CircleCollider>();
+    inner->setGravityScale(0);
+    step(10);
+    EXPECT_EQ(inner->position(), (Vec2{0, 5}));
+    EXPECT_NEAR(innerObject.transform().position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(outer->position().x, 0.2f, 1e-5f);
+}
+
 /// A hop by gravity scale, one pass per physics step, while a controller zeroes the velocity
 /// in every step.
 class Hop : public engine::Component {
@@ -227,7 +265,7 @@ TEST_F(PhysicsTest, GravityScaleActsWithinEachStepAndNegativeLifts) {
         EXPECT_NEAR(speeds.back(), -9.81f * scale * 0.02f, 1e-4f) << "step " << i;
     }
     ASSERT_GE(speeds.size(), 20u);
-    EXPECT_GT(heights[10], heights[0]);  // rose while the scale was negative
+    EXPECT_GT(heights[10], heights[0]);      // rose while the scale was negative
     EXPECT_LT(heights.back(), heights[10]);  // and came down again
     EXPECT_EQ(hop->scales.front(), -20.0f);
 }

@@ -27,6 +27,21 @@ TEST_F(PhysicsTest, ColliderRidesOnTheNearestBodyUpTheHierarchy) {
     EXPECT_NEAR(leaf.transform().position().y, 9.0f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, ReparentedColliderRidesItsNewBody) {
+    engine::Body2D* left = boxBody("Left", {-5, 0}, BodyType::Kinematic);
+    engine::Body2D* right = boxBody("Right", {5, 0}, BodyType::Kinematic);
+    engine::SceneObject& tag = object("Tag", {-5, 2}, &left->gameObject());
+    auto* box = tag.addComponent<engine::BoxCollider>();
+    step();
+    EXPECT_EQ(box->attachedBody(), left);
+    tag.transform().setParent(&right->gameObject().transform(), false);
+    EXPECT_EQ(box->attachedBody(), right);  // known at once, before the next step
+    right->setVelocity({0, 1});
+    step(10);
+    EXPECT_EQ(world->overlapPoint({5, 2.2f}), box);  // local (0, 2) under Right, moved up 0.2
+    EXPECT_EQ(world->overlapPoint({-5, 2}), nullptr);
+}
+
 TEST_F(PhysicsTest, AddingAndRemovingABodyMovesItsColliders) {
     engine::SceneObject& crate = object("Crate", {0, 5});
     auto* box = crate.addComponent<engine::BoxCollider>();
@@ -54,10 +69,25 @@ TEST_F(PhysicsTest, ChangesAtRunTimeTakeEffectOnTheNextStep) {
         Vec2 newlyInside;
     };
     const Case cases[] = {
-        {"size", [](auto& b) { b.setSize({4, 1}); }, {1.8f, 0}},
-        {"offset", [](auto& b) { b.setOffset({3, 0}); }, {3, 0}},
-        {"object scale", [](auto& b) { b.transform().setLocalScale({5, 1, 1}); }, {2.2f, 0}},
-        {"parent scale", [](auto& b) { b.transform().parent()->setLocalScale({5, 1, 1}); },
+        {"size",
+         [](auto& b) {
+             b.setSize({4, 1});
+         },
+         {1.8f, 0}},
+        {"offset",
+         [](auto& b) {
+             b.setOffset({3, 0});
+         },
+         {3, 0}},
+        {"object scale",
+         [](auto& b) {
+             b.transform().setLocalScale({5, 1, 1});
+         },
+         {2.2f, 0}},
+        {"parent scale",
+         [](auto& b) {
+             b.transform().parent()->setLocalScale({5, 1, 1});
+         },
          {2.2f, 0}},
     };
     for (const Case& c : cases) {
@@ -94,7 +124,11 @@ TEST_F(PhysicsTest, ShapesAndBoundsFollowSizeOffsetAndScale) {
              b->setOffset({1, 0});
              return b;
          },
-         {1, 1}, {11, 0}, {2, 1}, {{10.1f, 0.4f}, {11.9f, -0.4f}}, {{9.9f, 0}, {11, 0.6f}}},
+         {1, 1},
+         {11, 0},
+         {2, 1},
+         {{10.1f, 0.4f}, {11.9f, -0.4f}},
+         {{9.9f, 0}, {11, 0.6f}}},
         {"circle on a scaled object takes the larger scale",
          [](auto& o) {
              auto* c = o.template addComponent<engine::CircleCollider>();
@@ -102,14 +136,22 @@ TEST_F(PhysicsTest, ShapesAndBoundsFollowSizeOffsetAndScale) {
              c->setOffset({1, 0});
              return c;
          },
-         {2, 3}, {12, 0}, {3, 3}, {{12, 1.4f}, {10.6f, 0}}, {{12, 1.6f}, {13.6f, 0}}},
+         {2, 3},
+         {12, 0},
+         {3, 3},
+         {{12, 1.4f}, {10.6f, 0}},
+         {{12, 1.6f}, {13.6f, 0}}},
         {"vertical capsule",
          [](auto& o) {
              auto* c = o.template addComponent<engine::CapsuleCollider>();
              c->setSize({1, 3});
              return c;
          },
-         {1, 1}, {10, 0}, {1, 3}, {{10, 1.45f}, {10.45f, 0}}, {{10.45f, 1.4f}, {10, 1.55f}}},
+         {1, 1},
+         {10, 0},
+         {1, 3},
+         {{10, 1.45f}, {10.45f, 0}},
+         {{10.45f, 1.4f}, {10, 1.55f}}},
         {"horizontal capsule",
          [](auto& o) {
              auto* c = o.template addComponent<engine::CapsuleCollider>();
@@ -117,14 +159,22 @@ TEST_F(PhysicsTest, ShapesAndBoundsFollowSizeOffsetAndScale) {
              c->setDirection(engine::CapsuleDirection::Horizontal);
              return c;
          },
-         {1, 1}, {10, 0}, {3, 1}, {{11.45f, 0}, {10, 0.45f}}, {{11.4f, 0.45f}, {11.55f, 0}}},
+         {1, 1},
+         {10, 0},
+         {3, 1},
+         {{11.45f, 0}, {10, 0.45f}},
+         {{11.4f, 0.45f}, {11.55f, 0}}},
         {"capsule not longer than wide is a circle",
          [](auto& o) {
              auto* c = o.template addComponent<engine::CapsuleCollider>();
              c->setSize({2, 1});
              return c;
          },
-         {1, 1}, {10, 0}, {2, 2}, {{10, 0.95f}}, {{10.8f, 0.8f}}},
+         {1, 1},
+         {10, 0},
+         {2, 2},
+         {{10, 0.95f}},
+         {{10.8f, 0.8f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

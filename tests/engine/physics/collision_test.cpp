@@ -46,13 +46,16 @@ TEST_F(PhysicsTest, CollisionEnterAndExitSequences) {
     };
     const Case cases[] = {
         {"lands and rests: one enter", [](auto&, auto&, int) {}, 60, "hit"},
-        {"lifted away: exit", [](PhysicsTest&, FloorAndCrate& f, int i) {
+        {"lifted away: exit",
+         [](PhysicsTest&, FloorAndCrate& f, int i) {
              if (i == 50) f.crate->setPosition({0, 5});
-         }, 52, "hit part"},
+         },
+         52, "hit part"},
         {"floor resized while touching: no exit and enter",
          [](PhysicsTest&, FloorAndCrate& f, int i) {
-             if (i > 40) f.floor->setSize({20 + (i % 2), 1});
-         }, 60, "hit"},
+             if (i > 40) f.floor->setSize({20.0f + static_cast<float>(i % 2), 1});
+         },
+         60, "hit"},
         {"crate collider disabled while touching: exit at once",
          [](PhysicsTest& t, FloorAndCrate& f, int i) {
              if (i == 50) {
@@ -60,21 +63,24 @@ TEST_F(PhysicsTest, CollisionEnterAndExitSequences) {
                  EXPECT_EQ(t.hooksOf("Floor"), "hit part");
                  EXPECT_EQ(t.hooksOf("Crate"), "hit part");
              }
-         }, 52, "hit part"},
+         },
+         52, "hit part"},
         {"crate turned into a trigger: the contact ends",
          [](PhysicsTest&, FloorAndCrate& f, int i) {
              if (i == 50) {
                  f.crateBox->setTrigger(true);
                  f.crate->setPosition({0, 0.3f});  // well inside the floor
              }
-         }, 52, "hit part enter stay stay"},
+         },
+         52, "hit part enter stay stay"},
         {"layers that do not collide: falls through",
          [](PhysicsTest& t, FloorAndCrate& f, int i) {
              if (i == 0) {
                  t.world->collisionMatrix().setCollides(0, 4, false);
                  f.crate->gameObject().setLayer(4);
              }
-         }, 60, ""},
+         },
+         60, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -104,11 +104,14 @@ TEST_F(PointerTest, HooksFollowThePointer) {
          {at({20, 50}, true), at({80, 50}, true), at({80, 50}, false)},
          "A:enter A:down A:beginDrag A:drag A:up A:endDrag A:exit"},
         {"the UI takes the pointer",
-         {at({50, 50}, false, true), at({50, 50}, true, true), at({50, 50}, false, true)}, ""},
+         {at({50, 50}, false, true), at({50, 50}, true, true), at({50, 50}, false, true)},
+         ""},
         {"a press begun on the UI never reaches the collider",
-         {at({50, 50}, true, true), at({50, 50}, true), at({50, 50}, false)}, "A:enter A:exit"},
+         {at({50, 50}, true, true), at({50, 50}, true), at({50, 50}, false)},
+         "A:enter A:exit"},
         {"pointer gone while pressed (a lifted touch): up, click and exit",
-         {at({50, 50}, true)}, "A:enter A:down A:up A:click A:exit"},
+         {at({50, 50}, true)},
+         "A:enter A:down A:up A:click A:exit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

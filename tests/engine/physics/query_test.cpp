@@ -43,26 +43,61 @@ TEST_F(QueryTest, OverlapQueriesHonourShapesAndLayerMasks) {
     };
     const LayerMask all = engine::kAllLayers;
     const Case cases[] = {
-        {"point in the box", [&](auto& w) { return w.overlapPointAll({0.9f, 0.9f}, all); }, "Box"},
-        {"point in the trigger", [&](auto& w) { return w.overlapPointAll({4, 0.9f}, all); }, "Zone"},
+        {"point in the box",
+         [&](auto& w) {
+             return w.overlapPointAll({0.9f, 0.9f}, all);
+         },
+         "Box"},
+        {"point in the trigger",
+         [&](auto& w) {
+             return w.overlapPointAll({4, 0.9f}, all);
+         },
+         "Zone"},
         {"point at a capsule's rounded end",
-         [&](auto& w) { return w.overlapPointAll({8, 1.45f}, all); }, "Pill"},
+         [&](auto& w) {
+             return w.overlapPointAll({8, 1.45f}, all);
+         },
+         "Pill"},
         {"point beside a capsule's rounded end",
-         [&](auto& w) { return w.overlapPointAll({8.45f, 1.45f}, all); }, ""},
+         [&](auto& w) {
+             return w.overlapPointAll({8.45f, 1.45f}, all);
+         },
+         ""},
         {"point with its layer masked out",
-         [&](auto& w) { return w.overlapPointAll({4, 0}, ~layerBit(3)); }, ""},
+         [&](auto& w) {
+             return w.overlapPointAll({4, 0}, ~layerBit(3));
+         },
+         ""},
         {"circle spanning box and zone",
-         [&](auto& w) { return w.overlapCircleAll({2, 0}, 1.1f, all); }, "Box Zone"},
+         [&](auto& w) {
+             return w.overlapCircleAll({2, 0}, 1.1f, all);
+         },
+         "Box Zone"},
         {"circle between them touching nothing",
-         [&](auto& w) { return w.overlapCircleAll({2, 0}, 0.9f, all); }, ""},
+         [&](auto& w) {
+             return w.overlapCircleAll({2, 0}, 0.9f, all);
+         },
+         ""},
         {"circle with layer 0 only",
-         [&](auto& w) { return w.overlapCircleAll({2, 0}, 1.1f, layerBit(0)); }, "Box"},
+         [&](auto& w) {
+             return w.overlapCircleAll({2, 0}, 1.1f, layerBit(0));
+         },
+         "Box"},
         {"wide box over all three",
-         [&](auto& w) { return w.overlapBoxAll({4, 0}, {10, 1}, 0, all); }, "Box Pill Zone"},
+         [&](auto& w) {
+             return w.overlapBoxAll({4, 0}, {10, 1}, 0, all);
+         },
+         "Box Pill Zone"},
         {"upright thin box between zone and capsule",
-         [&](auto& w) { return w.overlapBoxAll({7, 0}, {0.2f, 4}, 0, all); }, ""},
+         [&](auto& w) {
+             return w.overlapBoxAll({7, 0}, {0.2f, 4}, 0, all);
+         },
+         ""},
         {"the same box turned onto the capsule",
-         [&](auto& w) { return w.overlapBoxAll({7, 0}, {0.2f, 4}, -80, all); }, "Pill"},
+         [&](auto& w) {
+             return w.overlapBoxAll({7, 0}, {0.2f, 4}, -80, all);
+         },
+         "Pill"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -57,12 +57,44 @@ TEST_F(PhysicsTest, TriggerEnterStayExitSequences) {
              }
          },
          "enter " + repeat("stay", 13) + " exit", "enter " + repeat("stay", 13) + " exit"},
+        {"a dynamic body crosses the zone (Box2D's sensor contacts)", 16,
+         [](PhysicsTest&, ZoneAndHero& z, int f) {
+             if (f == 0) {
+                 z.place(-1.4f);
+                 z.body->setVelocity({10, 0});
+             }
+         },
+         "enter " + repeat("stay", 13) + " exit", "enter " + repeat("stay", 13) + " exit",
+         [](PhysicsTest&, ZoneAndHero& z) {
+             z.body->setBodyType(BodyType::Dynamic);
+             z.body->setGravityScale(0);
+         }},
+        {"a zone riding a kinematic body meets a kinematic hero", 12,
+         [](PhysicsTest&, ZoneAndHero& z, int f) {
+             if (f == 0) z.place(0);
+             if (f == 10) z.place(3);
+         },
+         "enter " + stay10 + " exit", "enter " + stay10 + " exit",
+         [](PhysicsTest&, ZoneAndHero& z) {
+             z.zone->gameObject().addComponent<engine::Body2D>()->setBodyType(BodyType::Kinematic);
+         }},
+        {"hero turns dynamic while inside: the pair carries on", 6,
+         [](PhysicsTest&, ZoneAndHero& z, int f) {
+             if (f == 0) z.place(0);
+             if (f == 2) {
+                 z.body->setGravityScale(0);
+                 z.body->setBodyType(BodyType::Dynamic);
+             }
+             if (f == 4) z.body->setBodyType(BodyType::Kinematic);
+         },
+         "enter " + repeat("stay", 6), "enter " + repeat("stay", 6)},
         {"zone disabled while overlapped: exit at once", 6,
          [](PhysicsTest& t, ZoneAndHero& z, int f) {
              if (f == 0) z.place(0);
              if (f == 3) {
                  z.zone->setEnabled(false);
-                 EXPECT_EQ(t.log.back(), "Hero:exit:Zone/BoxCollider");
+                 EXPECT_EQ(t.hooksOf("Zone"), "enter stay stay stay exit");
+                 EXPECT_EQ(t.hooksOf("Hero"), "enter stay stay stay exit");
              }
          },
          "enter stay stay stay exit", "enter stay stay stay exit"},
@@ -72,14 +104,14 @@ TEST_F(PhysicsTest, TriggerEnterStayExitSequences) {
              if (f == 3) z.zone->setEnabled(false);
              if (f == 4) z.zone->setEnabled(true);
          },
-         "enter stay stay stay exit enter stay stay",
-         "enter stay stay stay exit enter stay stay"},
+         "enter stay stay stay exit enter stay stay", "enter stay stay stay exit enter stay stay"},
         {"hero collider disabled while overlapped", 6,
          [](PhysicsTest& t, ZoneAndHero& z, int f) {
              if (f == 0) z.place(0);
              if (f == 3) {
                  z.circle->setEnabled(false);
-                 EXPECT_EQ(t.log.back(), "Hero:exit:Zone/BoxCollider");
+                 EXPECT_EQ(t.hooksOf("Zone"), "enter stay stay stay exit");
+                 EXPECT_EQ(t.hooksOf("Hero"), "enter stay stay stay exit");
              }
          },
          "enter stay stay stay exit", "enter stay stay stay exit"},
@@ -110,6 +142,16 @@ TEST_F(PhysicsTest, TriggerEnterStayExitSequences) {
              z.circle->setRadius(f % 2 ? 0.4f : 0.25f);
          },
          "enter " + repeat("stay", 8), "enter " + repeat("stay", 8)},
+        {"dynamic hero resized while overlapped: no exit and enter", 8,
+         [](PhysicsTest&, ZoneAndHero& z, int f) {
+             if (f == 0) z.place(0);
+             z.circle->setRadius(f % 2 ? 0.4f : 0.25f);
+         },
+         "enter " + repeat("stay", 8), "enter " + repeat("stay", 8),
+         [](PhysicsTest&, ZoneAndHero& z) {
+             z.body->setBodyType(BodyType::Dynamic);
+             z.body->setGravityScale(0);
+         }},
         {"a static-typed body counts as a body", 3,
          [](PhysicsTest&, ZoneAndHero& z, int f) {
              if (f == 0) z.place(0);
@@ -224,8 +266,10 @@ TEST_F(PhysicsTest, ExitOfADestroyedColliderKeepsItsIdentityAndTag) {
             // Destroyed from a frame hook, after this frame's step: the exit comes with the
             // deferred destruction at the end of the frame.
             struct Destroyer : engine::Component {
-                engine::SceneObject* target;
-                void onFrame() override { target->destroy(); }
+                engine::Ref<engine::SceneObject> target;
+                void onFrame() override {
+                    if (target) target->destroy();
+                }
             };
             auto* d = object("Destroyer").addComponent<Destroyer>();
             d->target = &hero->gameObject();
@@ -277,6 +321,60 @@ TEST_F(PhysicsTest, LayerMatrixFiltersTriggerPairs) {
     hero->gameObject().setLayer(1);
     step();
     EXPECT_EQ(hooksOf("Zone"), "enter stay");
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, DynamicAndKinematicBodiesMeetZonesOnTheSameSteps) {
+    // Box2D tracks the dynamic body's pair, the trigger pass the kinematic one's; both must
+    // report on the same steps, whether the body moves in by velocity or is teleported.
+    struct Case {
+        const char* name;
+        bool teleport;
+    };
+    for (Case c : {Case{"by velocity", false}, Case{"by teleport", true}}) {
+        SCOPED_TRACE(c.name);
+        freshScene();
+        std::vector<std::string> heard[2];
+        const BodyType types[2] = {BodyType::Dynamic, BodyType::Kinematic};
+        engine::Body2D* bodies[2];
+        for (int i = 0; i < 2; ++i) {
+            float y = i * 10.0f;
+            engine::BoxCollider* box = zone(i ? "ZoneK" : "ZoneD", {0, y}, {2, 2});
+            box->gameObject().addComponent<Recorder>(&heard[i]);
+            bodies[i] = boxBody(i ? "HeroK" : "HeroD", {-1.6f, y}, types[i], {0.5f, 0.5f});
+            bodies[i]->setGravityScale(0);
+        }
+        step();
+        for (int f = 0; f < 20; ++f) {
+            for (int i = 0; i < 2; ++i) {
+                if (!c.teleport && f == 0) bodies[i]->setVelocity({10, 0});
+                if (c.teleport && f == 3) bodies[i]->setPosition({0, i * 10.0f});
+                if (c.teleport && f == 6) bodies[i]->setPosition({5, i * 10.0f});
+                heard[i].push_back("|");
+            }
+            step();
+        }
+        // Frame by frame, the hooks each zone heard ("|" marks a frame).
+        auto hooks = [](const std::vector<std::string>& lines) {
+            std::string out;
+            for (const std::string& l : lines) {
+                size_t colon = l.find(':');
+                out += (colon == std::string::npos
+                            ? l
+                            : l.substr(colon + 1, l.find(':', colon + 1) - colon - 1)) +
+                       " ";
+            }
+            return out;
+        };
+        EXPECT_EQ(hooks(heard[0]), hooks(heard[1]));
+        EXPECT_NE(hooks(heard[0]).find("enter"), std::string::npos);
+        EXPECT_NE(hooks(heard[0]).find("exit"), std::string::npos);
+    }
 }
 
 }  // namespace
