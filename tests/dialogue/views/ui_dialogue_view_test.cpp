@@ -46,7 +46,9 @@ constexpr const char* kScene = R"({"objects": [
     {"type": "RectBox", "anchoredPosition": [0, -100], "sizeDelta": [400, 80]},
     {"type": "Image", "color": [0, 0, 1, 1]},
     {"type": "SubtitlePanel", "nameText": {"object": 3}, "lineText": {"object": 4},
-     "continueButton": {"object": 5}}]},
+     "continueButton": {"object": 5}, "portraitImage": {"object": 21}}]},
+  {"id": 21, "name": "NPC Portrait", "parent": 2, "components": [
+    {"type": "RectBox", "anchoredPosition": [150, 20], "sizeDelta": [30, 30]}, {"type": "Image"}]},
   {"id": 3, "name": "NPC Name", "parent": 2, "components": [
     {"type": "RectBox", "anchoredPosition": [-100, 25], "sizeDelta": [180, 24]},
     {"type": "Text", "fontSize": 16}]},
@@ -90,7 +92,8 @@ constexpr const char* kScene = R"({"objects": [
   {"id": 16, "name": "Dialogue UI", "components": [
     {"type": "UiDialogueView", "npcSubtitle": {"object": 2}, "pcSubtitle": {"object": 7},
      "responseMenu": {"object": 9}, "alertPanel": 12, "alertText": {"object": 13},
-     "alertSeconds": 1, "useBubbles": false}]},
+     "alertSeconds": 1, "useBubbles": false,
+     "portraits": [{"actor": "Anna", "sprite": "sprites/demo_shapes.png#star"}]}]},
   {"id": 17, "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
    "components": [{"type": "Camera", "orthographicSize": 5}]},
   {"id": 19, "name": "Hero", "position": [-2, 0, 0]},
@@ -185,6 +188,20 @@ TEST_F(UiDialogueViewTest, HeadlessCaptureShowsTheSubtitleThenTheResponseMenuCli
     frames();
     EXPECT_FALSE(runtime.isConversationActive());
     EXPECT_FALSE(shown("PC Subtitle"));
+}
+
+TEST_F(UiDialogueViewTest, ThePanelShowsTheSpeakersPortraitOrNone) {
+    auto& portrait = component<engine::UiImage>("NPC Portrait");
+    ASSERT_EQ(view->portraits.size(), 1u);
+    ASSERT_NE(view->portraits[0].sprite, nullptr) << "read from scene data";
+    start();
+    EXPECT_EQ(portrait.sprite, view->portraits[0].sprite);
+    EXPECT_TRUE(portrait.enabled());
+    runtime.stopConversation();
+    view->portraits[0].actor = "Someone else";
+    start();
+    EXPECT_EQ(portrait.sprite, nullptr);
+    EXPECT_FALSE(portrait.enabled()) << "no portrait: the image is not drawn";
 }
 
 TEST_F(UiDialogueViewTest, AWaitingLineGoesOnOnlyWhenContinuedOrItsPanelIsClosed) {

@@ -52,6 +52,7 @@ class ViewTest : public ::testing::Test {
 protected:
     ViewTest() {
         engine::Screen::setSize({400, 300});
+        engine::registerRenderAssetLoaders(world.assets);
         engine::registerRenderTypes(world.registry());
         engine::registerUiTypes(world.registry());
         dialogue::registerDialogueTypes(world.registry());
