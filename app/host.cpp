@@ -72,6 +72,7 @@ GameHost::GameHost(const Options& options)
     pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
     ui_.setPointerSource(pointers_.get());
     engine_.addSystem(&ui_);
+    engine_.addSystem(&cameraPointers_);
     engine_.addSystem(&physics_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
@@ -139,7 +140,7 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
-             inputSystem_.get(), &ui_, &physics_, renderer_.get(), audio_.get()})
+             inputSystem_.get(), &ui_, &cameraPointers_, &physics_, renderer_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
     saves_.reset();
     dialogueLink_.reset();
