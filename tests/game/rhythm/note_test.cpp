@@ -87,7 +87,7 @@ TEST_F(NoteTest, UnhitNoteTimelineOnTheScaledFrameStep) {
 }
 
 // The key path needs the pointer over the note and the clickable phase: a press during the
-// fade-in does nothing; a press at clickTimer 0.5 (the middle of the window, d = 0) grades Good.
+// fade-in, or with the pointer elsewhere, does nothing; a press at clickTimer 0.5 (the middle of the window, d = 0) grades Good.
 // The points are read and written as an integer; a second hit, by either path, is ignored.
 TEST_F(NoteTest, KeyHitInTheClickablePhaseGradesOnceAndScoresAsInteger) {
     load();
@@ -101,7 +101,17 @@ TEST_F(NoteTest, KeyHitInTheClickablePhaseGradesOnceAndScoresAsInteger) {
     tap(Key::Z);  // frame 4: fading in
     EXPECT_EQ(infoLines("kek"), 0);
     EXPECT_FALSE(note->clicked());
-    frames(12);
+
+    ui.pointer({-1, {700, 100}});
+    frames(6);
+    ASSERT_TRUE(note->clickable());
+    EXPECT_FALSE(note->pointerOver()) << "the pointer-exit event cleared it";
+    tap(Key::Z);  // frame 11: clickable, but the pointer is elsewhere
+    EXPECT_EQ(infoLines("kek"), 0);
+
+    ui.pointer({-1, {400, 300}});
+    frames(5);
+    ASSERT_TRUE(note->pointerOver());
     ASSERT_FLOAT_EQ(note->clickTime(), 0.5f);
     tap(Key::Z);  // frame 17: the input step comes before the circle routine ends the phase
     EXPECT_TRUE(log.contains(LogLevel::Info, "0kek0.5"));
