@@ -32,9 +32,12 @@ protected:
         const std::string spawn =
             R"("onUse": [{"target": 8, "component": "OsuNoteSpawner", "method": "SpawnNote"}])";
         const std::string walking = R"({"type": "TimelineMover", "Hero": 6, "MovementSpeeds": 400,
-          "PathElements": [{"PathElementPosition": [200, 300, 0], )" + spawn + R"(},
-                           {"PathElementPosition": [400, 300, 0], )" + spawn + R"(},
-                           {"PathElementPosition": [600, 300, 0], )" + spawn + "}]}";
+          "PathElements": [{"PathElementPosition": [200, 300, 0], )" +
+                                    spawn + R"(},
+                           {"PathElementPosition": [400, 300, 0], )" +
+                                    spawn + R"(},
+                           {"PathElementPosition": [600, 300, 0], )" +
+                                    spawn + "}]}";
         text.replace(text.find(plain), plain.size(), walking);
         return text;
     }
@@ -86,12 +89,13 @@ TEST_F(RhythmRoadTest, CutSceneWalkSpawnsNotesAndHitsAddUpInTheDialogueVariable)
     EXPECT_EQ(infoLines("Perfect! +100 очков"), 2);
     EXPECT_EQ(infoLines("Good! +50 очков"), 1);
     EXPECT_EQ(infoLines("Miss!"), 0);
-    EXPECT_TRUE(std::none_of(notes.begin(), notes.end(),
-                             [](const engine::Ref<game::OsuNote>& r) { return bool(r); }))
-        << "every note has faded out and gone";
+    EXPECT_TRUE(std::none_of(notes.begin(), notes.end(), [](const engine::Ref<game::OsuNote>& r) {
+        return bool(r);
+    })) << "every note has faded out and gone";
 
     EXPECT_EQ(score(), 250);
-    dialogue::LuaResult lua = runtime.lua().evaluateCondition(R"(Variable["Drink.ScoreDance"] == 250)");
+    dialogue::LuaResult lua =
+        runtime.lua().evaluateCondition(R"(Variable["Drink.ScoreDance"] == 250)");
     EXPECT_TRUE(lua.ok) << lua.error;
     EXPECT_TRUE(lua.value) << "Lua sees the sum as the integer 250";
     EXPECT_EQ(find("ScoreText")->getComponent<engine::Text>()->text, "Score: 250");

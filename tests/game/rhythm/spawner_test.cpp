@@ -57,8 +57,8 @@ TEST_F(SpawnerTest, NumberingRunsAcrossSpawnersAndSkipsNotesWithoutText) {
         game::OsuNoteSpawner* by;
         const char* number;  // null: the copy has no text
     };
-    const Case cases[] = {{spawner, "1"}, {second, "2"}, {noText, nullptr}, {spawner, "3"},
-                          {noText, nullptr}, {second, "4"}, {second, "1"}, {spawner, "2"}};
+    const Case cases[] = {{spawner, "1"},    {second, "2"}, {noText, nullptr}, {spawner, "3"},
+                          {noText, nullptr}, {second, "4"}, {second, "1"},     {spawner, "2"}};
     int warnings = 0;
     for (const Case& c : cases) {
         game::OsuNote* note = spawn(c.by);
@@ -69,9 +69,9 @@ TEST_F(SpawnerTest, NumberingRunsAcrossSpawnersAndSkipsNotesWithoutText) {
             ++warnings;
             EXPECT_EQ(note->gameObject().getComponentInChildren<engine::Text>(), nullptr);
         }
-        EXPECT_EQ(log.count(LogLevel::Warning,
-                            "Дочерний объект с компонентом Text не найден у ноты!"),
-                  warnings);
+        EXPECT_EQ(
+            log.count(LogLevel::Warning, "Дочерний объект с компонентом Text не найден у ноты!"),
+            warnings);
     }
     EXPECT_EQ(game::OsuNoteSpawner::lastNumber(), 2);
 }
@@ -84,7 +84,8 @@ TEST_F(SpawnerTest, SpawnWithoutItsPiecesWarnsAndMakesNothing) {
         const char* warning;
     };
     const Case cases[] = {
-        {"template", [](game::OsuNoteSpawner& s, game::TimelineMover&) { s.noteTemplate = nullptr; },
+        {"template",
+         [](game::OsuNoteSpawner& s, game::TimelineMover&) { s.noteTemplate = nullptr; },
          "no noteTemplate"},
         {"mover", [](game::OsuNoteSpawner& s, game::TimelineMover&) { s.pos = nullptr; },
          "no pos (TimelineMover)"},
