@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
+#include "game/player/register_player_types.h"
 
 namespace app {
 
@@ -69,6 +70,7 @@ GameHost::GameHost(const Options& options)
     saves_ = std::make_unique<dialogue::SaveSystem>(engine_, *scenes_, dialogue_, dataFolder_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
     engine::registerAnimationAssetLoaders(assets_, *animation_);
+    game::registerPlayerAssetLoaders(assets_);
 
     auto& services = engine_.services();
     services.provide(device_.get());

@@ -6,7 +6,9 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/player/register_player_types.h"
 #include "game/state/register_state_types.h"
+#include "game/world/register_world_types.h"
 
 namespace app {
 
@@ -18,7 +20,9 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerAudioTypes(registry);
     dialogue::registerDialogueTypes(registry);
     game::registerStateTypes(registry);
+    game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
+    game::registerWorldTypes(registry);
 }
 
 }  // namespace app
