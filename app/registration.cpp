@@ -8,6 +8,7 @@
 #include "engine/ui/ui_types.h"
 #include "game/player/register_player_types.h"
 #include "game/state/register_state_types.h"
+#include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
     game::registerWorldTypes(registry);
+    game::registerDoorAndFloorTypes(registry);
 }
 
 }  // namespace app
