@@ -10,6 +10,7 @@
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
+#include "game/world/register_world_types.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
     game::registerTouchAndCameraTypes(registry);
+    game::registerWorldTypes(registry);
 }
 
 }  // namespace app

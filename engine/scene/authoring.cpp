@@ -31,7 +31,8 @@ bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesyst
     size_t targetIndex = loaded.objects.size();
     for (size_t i = 0; i < loaded.objects.size(); ++i) {
         fileIds[loaded.objects[i]] = (*doc)["objects"][i]["id"].get<int64_t>();
-        if (targetIndex == loaded.objects.size() && loaded.objects[i]->name() == objectName) targetIndex = i;
+        if (targetIndex == loaded.objects.size() && loaded.objects[i]->name() == objectName)
+            targetIndex = i;
     }
     if (targetIndex == loaded.objects.size()) {
         Log::error("'{}': no object named '{}'", sceneFile.string(), objectName);
@@ -45,37 +46,55 @@ bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesyst
             break;
         }
     if (!receiver) {
-        Log::error("'{}', object '{}': no component has the command '{}'", sceneFile.string(), objectName,
-                   command);
+        Log::error("'{}', object '{}': no component has the command '{}'", sceneFile.string(),
+                   objectName, command);
         return false;
     }
-    receiver->type()->methodByArity(command, 0)->call(*receiver, {});
-
     FieldWriter writer;
     writer.idOf = [&fileIds](const SceneObject* o) -> int64_t {
         auto it = fileIds.find(o);
         return it == fileIds.end() ? 0 : it->second;
     };
-    nlohmann::json& objectJson = (*doc)["objects"][targetIndex];
-    nlohmann::json& comps = objectJson["components"];
     // The n-th entry of a type in the file is the n-th component of that type on the object.
-    std::map<std::string, int> seen;
-    for (auto& entry : comps) {
-        std::string type = entry.value("type", std::string());
-        int wanted = seen[type]++;
-        const Component* match = nullptr;
-        for (auto& c : target.components())
-            if (c->typeName() == type && wanted-- == 0) {
-                match = c.get();
-                break;
-            }
-        if (!match) continue;
-        nlohmann::json fresh = loader.serializeComponent(*match, writer);
-        for (auto& [key, value] : fresh.items())
-            if (key != "type") entry[key] = value;
-    }
+    auto forEachEntry = [&](size_t objectIndex, auto&& f) {
+        const SceneObject& object = *loaded.objects[objectIndex];
+        nlohmann::json& objectJson = (*doc)["objects"][objectIndex];
+        auto found = objectJson.find("components");
+        if (found == objectJson.end() || !found->is_array()) return;
+        nlohmann::json& comps = *found;
+        std::map<std::string, int> seen;
+        for (size_t e = 0; e < comps.size(); ++e) {
+            std::string type = comps[e].value("type", std::string());
+            int wanted = seen[type]++;
+            for (auto& c : object.components())
+                if (c->typeName() == type && wanted-- == 0) {
+                    f(e, comps[e], *c);
+                    break;
+                }
+        }
+    };
+    // What every other object's components hold before the command: a command may also change
+    // an object it refers to (a path builder fills another object's mover), and those changes
+    // are saved too.
+    std::map<std::pair<size_t, size_t>, nlohmann::json> before;
+    for (size_t i = 0; i < loaded.objects.size(); ++i)
+        if (i != targetIndex)
+            forEachEntry(i, [&](size_t e, nlohmann::json&, const Component& c) {
+                before[{i, e}] = loader.serializeComponent(c, writer);
+            });
+
+    receiver->type()->methodByArity(command, 0)->call(*receiver, {});
+
+    for (size_t i = 0; i < loaded.objects.size(); ++i)
+        forEachEntry(i, [&](size_t e, nlohmann::json& entry, const Component& c) {
+            nlohmann::json fresh = loader.serializeComponent(c, writer);
+            if (i != targetIndex && fresh == before[{i, e}]) return;
+            for (auto& [key, value] : fresh.items())
+                if (key != "type") entry[key] = value;
+        });
     if (!writeFileAtomic(sceneFile, doc->dump(2) + "\n")) return false;
-    Log::info("'{}': ran '{}' on '{}' and saved the scene", sceneFile.string(), command, objectName);
+    Log::info("'{}': ran '{}' on '{}' and saved the scene", sceneFile.string(), command,
+              objectName);
     return true;
 }
 
