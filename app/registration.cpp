@@ -7,6 +7,7 @@
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/input/register_input_types.h"
+#include "game/minigames/rhythm/register_rhythm_types.h"
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
@@ -29,6 +30,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
+    game::registerRhythmTypes(registry);
 }
 
 }  // namespace app
