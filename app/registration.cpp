@@ -11,6 +11,7 @@
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
+#include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerAnimationTypes(registry);
     game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
+    game::registerDoorAndFloorTypes(registry);
     game::registerRhythmTypes(registry);
 }
 
