@@ -82,6 +82,8 @@ LoadResult SceneLoader::load(Scene& scene, const json& doc, const std::string& l
         if (!o.is_object()) return fail(objectLabel(o, i), "", "an object entry must be a JSON object");
         for (auto& [key, _] : o.items())
             if (!kObjectKeys.count(key)) return fail(objectLabel(o, i), key, "unknown member");
+        if (o.contains("name") && !o["name"].is_string())
+            return fail(objectLabel(o, i), "name", "must be a string");
         if (!o.contains("id") || !o["id"].is_number_integer() || o["id"].get<int64_t>() == 0)
             return fail(objectLabel(o, i), "id", "missing or not a non-zero integer");
         int64_t id = o["id"].get<int64_t>();
