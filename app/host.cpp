@@ -4,7 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
+#include "game/input/use_test.h"
 #include "game/player/register_player_types.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_box.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -19,10 +24,24 @@ std::filesystem::path findContentDir(const std::string& option, const char* argv
     return "content";
 }
 
+/// The UI properties clip tracks may animate (faders, pictures, panels), under the names the
+/// UI types are registered with.
+static void bindUiProperties(engine::PropertyBindings& bindings) {
+    bindings.addField("CanvasGroup", "alpha", &engine::CanvasGroup::alpha);
+    // Each graphic type by its own class, not the shared base, so "Image.color" is the image's.
+    bindings.addField<engine::UiImage, engine::Color>("Image", "color", &engine::UiImage::color);
+    bindings.addField<engine::RawImage, engine::Color>("RawImage", "color",
+                                                       &engine::RawImage::color);
+    bindings.addField<engine::Text, engine::Color>("Text", "color", &engine::Text::color);
+    bindings.addSetter("RectBox", "anchoredPosition", &engine::RectBox::setAnchoredPosition);
+    bindings.addSetter("RectBox", "sizeDelta", &engine::RectBox::setSizeDelta);
+}
+
 GameHost::GameHost(const Options& options)
     : options_(options),
       dataFolder_(engine::DataFolder::open(options.dataDir)),
-      assets_(options.contentDir.empty() ? std::filesystem::path("content") : std::filesystem::path(options.contentDir)) {
+      assets_(options.contentDir.empty() ? std::filesystem::path("content")
+                                         : std::filesystem::path(options.contentDir)) {
     if (dataFolder_.usable()) {
         engine::Log::setFile((dataFolder_.path() / "adventure.log").string());
         settings_ = std::make_unique<engine::SettingsStore>(dataFolder_);
@@ -53,6 +72,7 @@ GameHost::GameHost(const Options& options)
     pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
     ui_.setPointerSource(pointers_.get());
     engine_.addSystem(&ui_);
+    engine_.addSystem(&cameraPointers_);
     engine_.addSystem(&physics_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
@@ -69,8 +89,10 @@ GameHost::GameHost(const Options& options)
         dialogue_.loadDatabase((assets_.contentRoot() / "dialogue/database.json").string());
     saves_ = std::make_unique<dialogue::SaveSystem>(engine_, *scenes_, dialogue_, dataFolder_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
+    bindUiProperties(animation_->bindings());
     engine::registerAnimationAssetLoaders(assets_, *animation_);
     game::registerPlayerAssetLoaders(assets_);
+    game::installUseTest();
 
     auto& services = engine_.services();
     services.provide(device_.get());
@@ -86,7 +108,9 @@ GameHost::GameHost(const Options& options)
     services.provide(scenes_.get());
 }
 
-GameHost::~GameHost() { shutdown(); }
+GameHost::~GameHost() {
+    shutdown();
+}
 
 bool GameHost::start() {
     if (!scenes_->loadBuildList(assets_.contentRoot() / "build_list.json")) return false;
@@ -95,7 +119,8 @@ bool GameHost::start() {
         index = -1;
         const auto& list = scenes_->buildList();
         for (size_t i = 0; i < list.size(); ++i)
-            if (std::filesystem::path(list[i]).stem() == options_.scene || list[i] == options_.scene)
+            if (std::filesystem::path(list[i]).stem() == options_.scene ||
+                list[i] == options_.scene)
                 index = static_cast<int>(i);
         if (index < 0) {
             engine::Log::error("Scene '{}' is not in the build list", options_.scene);
@@ -106,8 +131,8 @@ bool GameHost::start() {
 }
 
 bool GameHost::author() {
-    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene, options_.authorObject,
-                                       options_.authorCommand);
+    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene,
+                                       options_.authorObject, options_.authorCommand);
 }
 
 void GameHost::shutdown() {
@@ -115,7 +140,7 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
-             inputSystem_.get(), &ui_, &physics_, renderer_.get(), audio_.get()})
+             inputSystem_.get(), &ui_, &cameraPointers_, &physics_, renderer_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
     saves_.reset();
     dialogueLink_.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/camera_pointer_to_world.h"
 #include "app/input_pointer_source.h"
 #include "app/options.h"
 #include "dialogue/engine_link.h"
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<InputPointerSource> pointers_;
     engine::UiSystem ui_;
     engine::PhysicsSystem physics_;
+    CameraPointerSystem cameraPointers_;
     std::unique_ptr<engine::AudioSystem> audio_;
     dialogue::Runtime dialogue_;
     std::unique_ptr<dialogue::EngineLink> dialogueLink_;

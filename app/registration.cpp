@@ -6,7 +6,10 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/input/register_input_types.h"
+#include "game/minigames/rhythm/register_rhythm_types.h"
 #include "game/player/register_player_types.h"
+#include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
 #include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
@@ -21,10 +24,13 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerAudioTypes(registry);
     dialogue::registerDialogueTypes(registry);
     game::registerStateTypes(registry);
+    game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
+    game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
+    game::registerRhythmTypes(registry);
 }
 
 }  // namespace app

@@ -11,6 +11,15 @@
 #include "dialogue/save_slot_panel.h"
 #include "dialogue/slot_button.h"
 #include "dialogue/timed_event.h"
+#include "dialogue/views/quest_panels.h"
+#include "dialogue/views/response_menu.h"
+#include "dialogue/views/speech_bubble.h"
+#include "dialogue/views/subtitle_panel.h"
+#include "dialogue/views/text_message_view.h"
+#include "dialogue/views/ui_dialogue_view.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/ui/image.h"
 
@@ -59,6 +68,85 @@ void addKeyField(engine::ComponentRegistry& registry, const std::string& type,
         return std::string(engine::keyName(static_cast<const T&>(c).*member));
     };
     registry.mutableType(type).fields.push_back(std::move(info));
+}
+
+/// The views drawn over the UI toolkit and their parts.
+void registerViewTypes(engine::ComponentRegistry& registry) {
+    registry.add<SubtitlePanel>("SubtitlePanel")
+        .field("nameText", &SubtitlePanel::nameText)
+        .field("lineText", &SubtitlePanel::lineText)
+        .field("portraitImage", &SubtitlePanel::portraitImage)
+        .field("continueButton", &SubtitlePanel::continueButton)
+        .method("close", &SubtitlePanel::close)
+        .method("pressContinue", &SubtitlePanel::pressContinue);
+
+    registry.add<SpeechBubble>("SpeechBubble")
+        .field("speaker", &SpeechBubble::speaker)
+        .field("bubbleImage", &SpeechBubble::bubbleImage)
+        .field("speechSprite", &SpeechBubble::speechSprite)
+        .field("thoughtSprite", &SpeechBubble::thoughtSprite)
+        .field("offset", &SpeechBubble::offset)
+        .field("followSpeaker", &SpeechBubble::followSpeaker)
+        .require("SubtitlePanel");
+
+    registry.add<ResponseMenu>("ResponseMenu")
+        .field("buttonTemplate", &ResponseMenu::buttonTemplate)
+        .field("rowHeight", &ResponseMenu::rowHeight)
+        .field("fontSize", &ResponseMenu::fontSize)
+        .method("choose", &ResponseMenu::choose);
+
+    registry.add<UiDialogueView>("UiDialogueView")
+        .field("useWhenEnabled", &UiDialogueView::useWhenEnabled)
+        .field("npcSubtitle", &UiDialogueView::npcSubtitle)
+        .field("pcSubtitle", &UiDialogueView::pcSubtitle)
+        .field("responseMenu", &UiDialogueView::responseMenu)
+        .field("alertPanel", &UiDialogueView::alertPanel)
+        .field("alertText", &UiDialogueView::alertText)
+        .field("alertSeconds", &UiDialogueView::alertSeconds)
+        .field("waitForContinue", &UiDialogueView::waitForContinue)
+        .field("useBubbles", &UiDialogueView::useBubbles)
+        .field("portraits", &UiDialogueView::portraits)
+        .method("useForConversations", &UiDialogueView::useForConversations)
+        .method("hideAlert", &UiDialogueView::hideAlert);
+
+    registry.add<TextMessageView>("TextMessageView")
+        .field("useWhenEnabled", &TextMessageView::useWhenEnabled)
+        .field("panel", &TextMessageView::panel)
+        .field("messageTemplate", &TextMessageView::messageTemplate)
+        .field("playerMessageTemplate", &TextMessageView::playerMessageTemplate)
+        .field("messageArea", &TextMessageView::messageArea)
+        .field("responseMenu", &TextMessageView::responseMenu)
+        .field("continueButton", &TextMessageView::continueButton)
+        .field("historyVariablePrefix", &TextMessageView::historyVariablePrefix)
+        .field("waitForContinue", &TextMessageView::waitForContinue)
+        .field("rowHeight", &TextMessageView::rowHeight)
+        .field("fontSize", &TextMessageView::fontSize)
+        .method("useForConversations", &TextMessageView::useForConversations)
+        .method("restoreHistory", &TextMessageView::restore)
+        .method("recordHistory", &TextMessageView::recordHistory);
+
+    registry.add<QuestRow>("QuestRow")
+        .field("title", &QuestRow::title)
+        .field("description", &QuestRow::description)
+        .field("entries", &QuestRow::entries);
+
+    registry.add<QuestLogPanel>("QuestLogPanel")
+        .field("window", &QuestLogPanel::window)
+        .field("panel", &QuestLogPanel::panel)
+        .field("questTemplate", &QuestLogPanel::questTemplate)
+        .field("emptyNotice", &QuestLogPanel::emptyNotice)
+        .field("rowHeight", &QuestLogPanel::rowHeight)
+        .field("fontSize", &QuestLogPanel::fontSize)
+        .field("activeHeading", &QuestLogPanel::activeHeading)
+        .field("completedHeading", &QuestLogPanel::completedHeading);
+
+    registry.add<QuestTrackerPanel>("QuestTrackerPanel")
+        .field("tracker", &QuestTrackerPanel::tracker)
+        .field("panel", &QuestTrackerPanel::panel)
+        .field("questTemplate", &QuestTrackerPanel::questTemplate)
+        .field("emptyNotice", &QuestTrackerPanel::emptyNotice)
+        .field("rowHeight", &QuestTrackerPanel::rowHeight)
+        .field("fontSize", &QuestTrackerPanel::fontSize);
 }
 
 }  // namespace
@@ -125,6 +213,8 @@ void registerDialogueTypes(engine::ComponentRegistry& registry) {
         .field("buttonName", &QuestLogHotkey::buttonName)
         .field("window", &QuestLogHotkey::window);
     addKeyField(registry, "QuestLogHotkey", "key", &QuestLogHotkey::key);
+
+    registerViewTypes(registry);
 }
 
 }  // namespace dialogue

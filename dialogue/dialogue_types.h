@@ -8,7 +8,8 @@ class ComponentRegistry;
 namespace dialogue {
 
 /// Adds the dialogue layer's scene components (input device, selector, usable objects, timed
-/// event, menu framework, quest log window, tracker and hotkey) with their fields and methods.
+/// event, menu framework, quest log window, tracker and hotkey, and the views drawn over the UI
+/// toolkit with their parts) with their fields and methods.
 void registerDialogueTypes(engine::ComponentRegistry& registry);
 
 }  // namespace dialogue

@@ -7,6 +7,10 @@
 
 #include "dialogue/object_handle.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace dialogue {
 
 struct Line;
@@ -30,6 +34,9 @@ public:
     /// The scene object standing for a database actor that is not a participant of the
     /// conversation (a third speaker), or no object.
     virtual ObjectHandle actorObject(std::string_view /*actorName*/) { return {}; }
+    /// The live scene object a handle stands for, or null (no object, or it is gone). The UI
+    /// views use it to find a line's speaker in the scene.
+    virtual engine::SceneObject* sceneObject(ObjectHandle /*handle*/) const { return nullptr; }
 
     /// A line is shown: delivered to the speaker and to the listener (each at most once).
     virtual void sendLine(ObjectHandle /*participant*/, const Line& /*line*/) {}

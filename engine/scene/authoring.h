@@ -1,5 +1,5 @@
 // Authoring commands: open a scene file for authoring (no play hooks), run one registered
-// method of a named object's component, and write that object's fields back to the file.
+// method of a named object's component, and write what it changed back to the file.
 #pragma once
 
 #include <filesystem>

@@ -32,21 +32,23 @@ void MainMenu::PlayGame() {
     if (playerStorage) {
         playerStorage->initialValue = playerPos;
     } else {
-        engine::Log::error("MainMenu on '{}': no playerStorage record set; the start position is not stored",
-                           gameObject().name());
+        engine::Log::error(
+            "MainMenu on '{}': no playerStorage record set; the start position is not stored",
+            gameObject().name());
     }
     startRoutine(SceneLoad());
 }
 
 engine::Routine MainMenu::SceneLoad() {
     if (engine::SceneObject* fader = makeFader()) {
-        if (auto* animator = fader->getComponent<engine::AnimationController>()) animator->play("FadeIn");
+        if (auto* animator = fader->getComponent<engine::AnimationController>())
+            animator->play("FadeIn");
     }
     co_await engine::seconds(_fadeWait);
     auto* scenes = services().get<engine::SceneManager>();
     if (!scenes) {
-        engine::Log::error("MainMenu on '{}': no scene manager to load scene {} with", gameObject().name(),
-                           _indexScene);
+        engine::Log::error("MainMenu on '{}': no scene manager to load scene {} with",
+                           gameObject().name(), _indexScene);
         co_return;
     }
     std::shared_ptr<engine::AsyncLoad> load = scenes->loadSceneAsync(_indexScene);

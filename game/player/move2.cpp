@@ -20,22 +20,27 @@ namespace game {
 namespace {
 
 /// "Equal" and "zero" for the controller's vectors: a squared distance below 1e-10.
-bool isZero(engine::Vec2 v) { return v.sqrMagnitude() < 1e-10f; }
+bool isZero(engine::Vec2 v) {
+    return v.sqrMagnitude() < 1e-10f;
+}
 
 }  // namespace
 
 void Move2::onCreate() {
     auto* input = services().get<engine::InputSystem>();
     if (!input) {
-        engine::Log::error("Move2 on '{}': no input system; keys and gamepad will not reach the hero",
-                           gameObject().name());
+        engine::Log::error(
+            "Move2 on '{}': no input system; keys and gamepad will not reach the hero",
+            gameObject().name());
         return;
     }
     controls = NewControls::Create(*input);
     if (!controls) return;  // Create logged what is missing
     auto player = controls->Player();
-    player.Move().performed.add([this](const engine::CallbackContext& c) { moveInput = c.readValue<engine::Vec2>(); });
-    player.Move().canceled.add([this](const engine::CallbackContext&) { moveInput = engine::Vec2{}; });
+    player.Move().performed.add(
+        [this](const engine::CallbackContext& c) { moveInput = c.readValue<engine::Vec2>(); });
+    player.Move().canceled.add(
+        [this](const engine::CallbackContext&) { moveInput = engine::Vec2{}; });
     player.Shift().performed.add([this](const engine::CallbackContext&) { ShiftPress = true; });
     player.Shift().canceled.add([this](const engine::CallbackContext&) { ShiftPress = false; });
     // Enabled once: after a disable and a later enable the keys stay off.
@@ -52,7 +57,8 @@ void Move2::onStart() {
     rb2d = getComponent<engine::Body2D>();
     collider2D = getComponent<engine::BoxCollider>();
     if (startingPos) {
-        transform().setPosition(engine::Vec3{startingPos->initialValue.x, startingPos->initialValue.y, 0});
+        transform().setPosition(
+            engine::Vec3{startingPos->initialValue.x, startingPos->initialValue.y, 0});
     }
     moveXHash = engine::animationHash("moveX");
     moveYHash = engine::animationHash("moveY");
@@ -60,7 +66,9 @@ void Move2::onStart() {
     dashHash = engine::animationHash("Dash");
 }
 
-float Move2::stepLength() const { return time().fixedDeltaTime; }
+float Move2::stepLength() const {
+    return time().fixedDeltaTime;
+}
 
 engine::Vec2 Move2::objectPosition() const {
     engine::Vec3 p = transform().position();
@@ -86,7 +94,9 @@ void Move2::setBool(int hash, bool value) {
     if (animator) animator->setBool(hash, value);
 }
 
-bool Move2::dash() const { return animator && animator->getBool(dashHash); }
+bool Move2::dash() const {
+    return animator && animator->getBool(dashHash);
+}
 
 void Move2::setPlaybackSpeed(float value) {
     if (animator) animator->setSpeed(value);
@@ -95,7 +105,8 @@ void Move2::setPlaybackSpeed(float value) {
 void Move2::onStep() {
     if (!rb2d) {
         if (!toldMissing) {
-            engine::Log::error("Move2 on '{}': the hero has no Body2D; it cannot move", gameObject().name());
+            engine::Log::error("Move2 on '{}': the hero has no Body2D; it cannot move",
+                               gameObject().name());
             toldMissing = true;
         }
         return;
@@ -129,7 +140,8 @@ void Move2::pointerWalkStep() {
         }
         return;
     }
-    engine::Vec3 world = camera->screenToWorldPoint(engine::Vec3{mousePosition.x, mousePosition.y, 0});
+    engine::Vec3 world =
+        camera->screenToWorldPoint(engine::Vec3{mousePosition.x, mousePosition.y, 0});
     objectPos = engine::Vec2{world.x, world.y};
     setBool(movingHash, true);
     const engine::Vec2 position = objectPosition();
@@ -141,7 +153,8 @@ void Move2::pointerWalkStep() {
     const engine::Vec2 v = next - position;
     facingUpdate(v);
     colliderUpdate(v);
-    speed = std::max(engine::clamp(speed + (v.magnitude() > 0 ? 2.0f : -10.0f), 0.5f * moveSpeed, 2.0f * moveSpeed),
+    speed = std::max(engine::clamp(speed + (v.magnitude() > 0 ? 2.0f : -10.0f), 0.5f * moveSpeed,
+                                   2.0f * moveSpeed),
                      0.0f);
     if (ShiftPress && speed / 40.0f > moveSpeed / 40.0f) {
         currentState = PlayerState::run;
@@ -242,7 +255,8 @@ void Move2::colliderUpdate(engine::Vec2 v) {
         if (!ShiftPress) size = engine::Vec2{compactColliderSizeX, compactColliderSizeY};
     }
     if (moveInput.y == 1.0f || moveInput.y == -1.0f || std::fabs(v.y) >= 0.01f) {
-        if (dashing) size = engine::Vec2{defaultColliderSizeX + 0.05f, defaultColliderSizeY + 0.19f};
+        if (dashing)
+            size = engine::Vec2{defaultColliderSizeX + 0.05f, defaultColliderSizeY + 0.19f};
         if (!ShiftPress) size = engine::Vec2{defaultColliderSizeX, defaultColliderSizeY};
     }
     if (size) collider2D->setSize(*size);
@@ -260,6 +274,8 @@ void Move2::ActiveMove(bool letsMove) {
     Movement = letsMove;
 }
 
-void Move2::TimeLineMoveOn(bool timelinemoveon) { _timelineMove = timelinemoveon; }
+void Move2::TimeLineMoveOn(bool timelinemoveon) {
+    _timelineMove = timelinemoveon;
+}
 
 }  // namespace game

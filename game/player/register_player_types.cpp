@@ -4,6 +4,7 @@
 #include "engine/scene/asset_cache.h"
 #include "engine/scene/field_codecs.h"
 #include "game/player/main_menu.h"
+#include "game/player/main_menu_fix.h"
 #include "game/player/move2.h"
 #include "game/shared/vector_value.h"
 
@@ -36,8 +37,12 @@ void registerPlayerTypes(engine::ComponentRegistry& registry) {
         .field("_fadeWait", &MainMenu::_fadeWait)
         .method("PlayGame", &MainMenu::PlayGame)
         .method("ExitGame", &MainMenu::ExitGame);
+
+    registry.add<MainMenuFix>("MainMenuFix").method("MenuFix", &MainMenuFix::MenuFix);
 }
 
-void registerPlayerAssetLoaders(engine::AssetCache& assets) { registerVectorValueLoader(assets); }
+void registerPlayerAssetLoaders(engine::AssetCache& assets) {
+    registerVectorValueLoader(assets);
+}
 
 }  // namespace game

@@ -30,6 +30,9 @@ public:
     dialogue::ObjectHandle handleOf(engine::SceneObject* object);
     /// The live object a handle stands for, or null once it is destroyed.
     engine::SceneObject* resolve(dialogue::ObjectHandle handle) const;
+    engine::SceneObject* sceneObject(dialogue::ObjectHandle handle) const override {
+        return resolve(handle);
+    }
 
     dialogue::ObjectHandle findObject(std::string_view name) override;
     bool callMethod(dialogue::ObjectHandle target, std::string_view component, std::string_view method,

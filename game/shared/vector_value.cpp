@@ -1,16 +1,16 @@
 #include "game/shared/vector_value.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/asset_cache.h"
 #include "engine/scene/field_codecs.h"
 
 namespace game {
 
-std::shared_ptr<VectorValue> loadVectorValue(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<VectorValue> loadVectorValue(const std::filesystem::path& file,
+                                             std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open record '" + file.string() + "'";

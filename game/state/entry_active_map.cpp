@@ -5,8 +5,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/services.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
 #include "game/state/quest_fields.h"
-#include "game/state/ui_controls.h"
 
 namespace game {
 
@@ -71,7 +71,9 @@ void EntryActiveMap::AddEntry(engine::SceneObject* templateObject, const std::st
                              gameObject().name());
         return;
     }
-    if (!templateObject->getComponent<TextControl>()) {
+    // The text may sit on the template itself or on one of its children (a row with a
+    // background and a label); the template is switched off here, so look through inactive ones.
+    if (!templateObject->getComponentInChildren<engine::Text>(true)) {
         engine::Log::error("Шаблонный объект не содержит компонента Text.");
         return;
     }
@@ -85,7 +87,7 @@ void EntryActiveMap::AddEntry(engine::SceneObject* templateObject, const std::st
     placement.parent = templateObject->parent();
     engine::SceneObject* copy = scenes->loader().instantiate(*templateObject, placement);
     if (!copy) return;
-    if (auto* text = copy->getComponent<TextControl>()) text->setText("-" + entryText);
+    if (auto* text = copy->getComponentInChildren<engine::Text>(true)) text->text = "-" + entryText;
     copy->setActive(true);
     copy->transform().setSiblingIndex(templateObject->transform().siblingIndex() + 1);
     oneshot = true;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/ui/toggle.h"
 #include "game/state/global_variable_trigger.h"
-#include "game/state/ui_controls.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ private:
     friend void registerStateTypes(engine::ComponentRegistry& registry);
 
     /// The toggle whose state is written.
-    engine::Ref<ToggleControl> Chek;
+    engine::Ref<engine::Toggle> Chek;
     /// The trigger through which the flag is switched.
     engine::Ref<GlobalVariableTrigger> Triger;
 };

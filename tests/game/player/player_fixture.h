@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogue/dialogue_types.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "engine/animation/animation_controller.h"
@@ -19,6 +20,7 @@
 #include "engine/input/input_test_feed.h"
 #include "engine/physics/body2d.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_registration.h"
@@ -56,8 +58,10 @@ public:
         e.addSystem(&physics);
         e.services().provide(&input);
         engine::registerRenderTypes(world.registry());
+        engine::registerPhysicsTypes(world.registry());
         engine::registerUiTypes(world.registry());
         engine::registerAnimationTypes(world.registry());
+        dialogue::registerDialogueTypes(world.registry());
         game::registerPlayerTypes(world.registry());
         engine::registerRenderAssetLoaders(world.assets);
         engine::registerAnimationAssetLoaders(world.assets, animation);
@@ -73,6 +77,13 @@ public:
 
     engine::Scene& scene() { return world.scene(); }
 
+    /// Switches content to the suite's own folder (tests/game/player/content) with its build list.
+    void useTestContent() {
+        world.assets.setContentRoot(testing_support::contentRoot().parent_path() /
+                                    "tests/game/player/content");
+        EXPECT_TRUE(world.scenes.loadBuildList(world.assets.contentRoot() / "build_list.json"));
+    }
+
     /// A main camera at the origin (size 5 on a 1280 × 720 screen: 72 pixels per unit).
     engine::Camera& camera() {
         engine::SceneObject& o = scene().createObject("Main Camera");
@@ -81,7 +92,9 @@ public:
         return *o.addComponent<engine::Camera>();
     }
     /// The screen point of a world point under camera().
-    static engine::Vec2 screenOf(engine::Vec2 world) { return {640 + world.x * 72, 360 + world.y * 72}; }
+    static engine::Vec2 screenOf(engine::Vec2 world) {
+        return {640 + world.x * 72, 360 + world.y * 72};
+    }
 
     /// A hero object tagged "Player" with a body, a box collider, the controller asset and Move2.
     game::Move2& hero(engine::Vec2 at = {2, 1}, float moveSpeed = 100) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 #include "game/state/global_var_change.h"
 #include "game/state/global_variable_trigger.h"
 #include "game/state/global_variables_manager.h"
@@ -135,8 +137,8 @@ TEST_F(FlagTriggerTest, SceneEventsSwitchFlagsThroughAnyTrigger) {
 
 TEST_F(FlagTriggerTest, SwitchesWithoutAStoreOrToggleWarnAndReturn) {
     world.loadJson(scene({trigger(R"("AllTrue")", "[]"), kDoor,
-                          R"({"id":5,"name":"Panel","components":[{"type":"TestToggle","on":true},
-            {"type":"GlobalVarChange","Chek":{"object":5,"type":"TestToggle"}}]})"}));
+                          R"({"id":5,"name":"Panel","components":[{"type":"Toggle","isOn":true},
+            {"type":"GlobalVarChange","Chek":{"object":5,"type":"Toggle"}}]})"}));
     log.clear();
     trig().VarOn("A");
     trig().VarOff("A");
@@ -152,20 +154,65 @@ TEST_F(FlagTriggerTest, SwitchesWithoutAStoreOrToggleWarnAndReturn) {
                              "set, 'A' is not changed"));
 }
 
-TEST_F(FlagTriggerTest, ToggleWritesItsStateThroughTheTrigger) {
-    world.loadJson(scene({kStore, trigger(R"("AllTrue")", R"(["C"])"), kDoor,
-                          R"({"id":5,"name":"Panel","components":[{"type":"TestToggle"},
-            {"type":"GlobalVarChange","Chek":{"object":5,"type":"TestToggle"},"Triger":2}]})"}));
-    Recorder::calls().clear();
-    auto* panel = world.scene().find("Panel");
-    auto* toggle = panel->getComponent<state_test::TestToggle>();
-    toggle->on = true;
-    panel->getComponent<game::GlobalVarChange>()->ChangeToggle("C");
+/// A UI toggle on a canvas whose value-changed event calls GlobalVarChange.ChangeToggle("C");
+/// the toggle's box covers the whole screen, so any pointer press lands on it.
+class ToggleFlagTest : public FlagTriggerTest {
+protected:
+    ToggleFlagTest() { world.engine.addSystem(&ui); }
+    ~ToggleFlagTest() override { world.engine.removeSystem(&ui); }
+
+    void load() {
+        world.loadJson(scene({kStore, trigger(R"("AllTrue")", R"(["C"])"), kDoor,
+                              R"({"id":4,"name":"Canvas","components":[{"type":"Canvas"}]})",
+                              R"({"id":5,"name":"Panel","parent":4,"components":[
+            {"type":"RectBox","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+            {"type":"Image"},
+            {"type":"Toggle","onValueChanged":[
+                {"target":5,"component":"GlobalVarChange","method":"ChangeToggle","args":["C"]}]},
+            {"type":"GlobalVarChange","Chek":{"object":5,"type":"Toggle"},"Triger":2}]})"}));
+        Recorder::calls().clear();
+    }
+    engine::Toggle& toggle() {
+        return *world.scene().find("Panel")->getComponent<engine::Toggle>();
+    }
+    /// A press and a release of the mouse over the toggle, one frame each.
+    void click() {
+        ui.pointer({-1, {10, 10}, true});
+        world.frames(1);
+        ui.pointer({-1, {10, 10}, false});
+        world.frames(1);
+    }
+
+    engine::UiSystem ui;
+};
+
+TEST_F(ToggleFlagTest, ClicksOnTheToggleSwitchTheFlagBothWays) {
+    load();
+    // Each value the toggle announces is the flag's value right after, stored and flushed.
+    std::vector<std::string> seen;
+    toggle().onValueChanged.addListener([&](bool on) {
+        seen.push_back(std::string(on ? "on" : "off") +
+                       " C=" + (store().GetVariable("C") ? "true" : "false"));
+    });
+    click();
+    EXPECT_TRUE(toggle().isOn());
     EXPECT_TRUE(store().GetVariable("C"));
-    toggle->on = false;
-    panel->getComponent<game::GlobalVarChange>()->ChangeToggle("C");
+    EXPECT_NE(onDisk().getString("Flags").find(
+                  R"({"variableName":"C","defaultValue":false,"currentValue":true})"),
+              std::string::npos);
+    click();
+    EXPECT_FALSE(toggle().isOn());
     EXPECT_FALSE(store().GetVariable("C"));
-    EXPECT_EQ(Recorder::calls(), (Calls{"Door:true", "Door:false"}));
+    // Set from code, the same event and the same path.
+    toggle().setIsOn(true);
+    EXPECT_TRUE(store().GetVariable("C"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"on C=true", "off C=false", "on C=true"}));
+    EXPECT_EQ(Recorder::calls(), (Calls{"Door:true", "Door:false", "Door:true"}));
+
+    // Without the event nothing is written: the store keeps its value.
+    toggle().setIsOnWithoutNotify(false);
+    EXPECT_TRUE(store().GetVariable("C"));
+    EXPECT_EQ(Recorder::calls().size(), 3u);
 }
 
 TEST_F(FlagTriggerTest, DestroyedStoreReadsAsAbsent) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/ui/text.h"
 #include "game/state/entry_active_map.h"
 #include "game/state/quest_next_entry.h"
 #include "tests/game/state/state_fixture.h"
@@ -97,7 +98,8 @@ TEST_F(QuestDayPassTest, WeekCounterWrapsAfterSeven) {
     }
 }
 
-/// The map list: templates under "List": T0 and T1 carry a text, T2 none, slot 3 is empty.
+/// The map list: templates under "List" on a canvas: T0 is a row whose child "Label" carries
+/// the text, T1 carries a text itself, T2 is an image without one, slot 3 is empty.
 const char* kMapQuests = R"({"defaultLanguage":"en","quests":[
   {"name":"Beta","state":"active","entries":[
      {"text":"Go home","state":"active"},
@@ -116,10 +118,12 @@ const char* kMapQuests = R"({"defaultLanguage":"en","quests":[
    "fields":{"Entry_1 Location":-1}}]})";
 
 const char* kMapScene = R"({"objects":[
-    {"id":10,"name":"List"},
-    {"id":11,"name":"T0","parent":10,"components":[{"type":"TestText","value":"template"}]},
-    {"id":12,"name":"T1","parent":10,"components":[{"type":"TestText","value":"template"}]},
-    {"id":13,"name":"T2","parent":10},
+    {"id":9,"name":"Canvas","components":[{"type":"Canvas"}]},
+    {"id":10,"name":"List","parent":9,"components":[{"type":"RectBox"}]},
+    {"id":11,"name":"T0","parent":10,"components":[{"type":"RectBox"},{"type":"Image"}]},
+    {"id":14,"name":"Label","parent":11,"components":[{"type":"Text","text":"template"}]},
+    {"id":12,"name":"T1","parent":10,"components":[{"type":"Text","text":"template"}]},
+    {"id":13,"name":"T2","parent":10,"components":[{"type":"Image"}]},
     {"id":20,"name":"Map","components":[{"type":"EntryActiveMap","EntryTemplates":[11,12,13,null]}]}]})";
 
 class MapListTest : public state_test::StateTest {
@@ -129,8 +133,8 @@ protected:
         std::string s;
         for (auto* t : world.scene().find("List")->transform().children()) {
             auto& o = t->gameObject();
-            auto* text = o.getComponent<state_test::TestText>();
-            std::string label = text && text->value != "template" ? text->value : o.name();
+            auto* text = o.getComponentInChildren<engine::Text>(true);
+            std::string label = text && text->text != "template" ? text->text : o.name();
             s += (s.empty() ? "" : " ") + label + (o.activeSelf() ? "(on)" : "(off)");
         }
         return s;
@@ -146,6 +150,14 @@ TEST_F(MapListTest, ListsEveryActiveEntryAfterItsPlace) {
     EXPECT_EQ(listing(), "T0(on) T1(on) T2(on)") << "nothing before the first frame";
     world.frames(1);
     EXPECT_EQ(listing(), "T0(off) -Walk(on) T1(off) -Buy bread(on) -Go home(on) T2(off)");
+    // The row's copy has its own label child; the template's label is untouched.
+    auto& rowCopy = world.scene().find("List")->transform().children()[1]->gameObject();
+    ASSERT_EQ(rowCopy.transform().children().size(), 1u);
+    auto& label = rowCopy.transform().children()[0]->gameObject();
+    EXPECT_EQ(label.name(), "Label");
+    EXPECT_EQ(label.getComponent<engine::Text>()->text, "-Walk");
+    auto& original = world.scene().find("T0", true)->transform().children()[0]->gameObject();
+    EXPECT_EQ(original.getComponent<engine::Text>()->text, "template");
 
     EXPECT_TRUE(
         log.contains(LogLevel::Info, "Quest: Beta, Entry: 1, TemplateIndex: 1, ArrayLength: 4"));

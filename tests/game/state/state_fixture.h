@@ -1,5 +1,5 @@
-// Shared fixture of the game-state suites: a test world with the state types registered, a
-// settings store on a temporary data folder, and a recorder component to aim scene events at.
+// Shared fixture of the game-state suites: a test world with the state and UI types registered,
+// a settings store on a temporary data folder, and a recorder component to aim scene events at.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/settings/settings_store.h"
+#include "engine/ui/ui_types.h"
 #include "game/state/register_state_types.h"
-#include "game/state/ui_controls.h"
 #include "tests/support/temp_data_folder.h"
 #include "tests/support/test_world.h"
 
@@ -31,30 +31,14 @@ public:
     void Hit(std::string what) { calls().push_back(gameObject().name() + ":" + what); }
 };
 
-/// A toggle for GlobalVarChange until the UI toolkit's own exists.
-class TestToggle : public game::ToggleControl {
-public:
-    bool on = false;
-    bool isOn() const override { return on; }
-};
-
-/// A text control for the map list's templates.
-class TestText : public game::TextControl {
-public:
-    std::string value;
-    const std::string& text() const override { return value; }
-    void setText(const std::string& t) override { value = t; }
-};
-
 class StateTest : public ::testing::Test {
 protected:
     StateTest() {
         engine::Log::setStderrEnabled(false);
         Recorder::calls().clear();
         game::registerStateTypes(world.registry());
+        engine::registerUiTypes(world.registry());
         world.registry().add<Recorder>("Recorder").method("Hit", &Recorder::Hit);
-        world.registry().add<TestToggle>("TestToggle").field("on", &TestToggle::on);
-        world.registry().add<TestText>("TestText").field("value", &TestText::value);
         openSettings();
     }
     ~StateTest() override { world.engine.services().remove<engine::SettingsStore>(); }

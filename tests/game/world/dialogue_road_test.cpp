@@ -65,7 +65,9 @@ TEST_F(DialogueRoadTest, TheStopHerePointsGoShowsTheNextLineAndOnlyThatOne) {
     EXPECT_NEAR(player->transform().position().x - x, 0.2f, 1e-4f);
     for (int i = 0; i < 200 && mover->_moving; ++i) {
         steps(1);
-        if (mover->_moving) EXPECT_EQ(lines().size(), 1u) << "no \"go\" before the StopHere point";
+        if (mover->_moving) {
+            EXPECT_EQ(lines().size(), 1u) << "no \"go\" before the StopHere point";
+        }
     }
     ASSERT_FALSE(mover->_moving);
     EXPECT_NEAR(player->transform().position().x, 2.0f, 1e-5f);

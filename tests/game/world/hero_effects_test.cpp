@@ -69,7 +69,9 @@ TEST_F(HeroEffectsTest, PlayerJumpPassesRunWhileBelowTheJumpTimeOnTheWayDown) {
         for (float g : passes) (g < 0 ? rises : falls) += 1;
         EXPECT_EQ(rises, c.risePasses);
         EXPECT_EQ(falls, c.fallPasses);
-        if (!passes.empty()) EXPECT_FLOAT_EQ(passes.front(), -20 * c.jumpTime);
+        if (!passes.empty()) {
+            EXPECT_FLOAT_EQ(passes.front(), -20 * c.jumpTime);
+        }
         EXPECT_EQ(rb->bodyType(), engine::BodyType::Dynamic) << "the body type is not touched";
         steps(5);
         EXPECT_EQ(rb->gravityScale(), 0.0f);
