@@ -31,8 +31,10 @@ float moveY(const Move2& move) {
 
 void StairMove::onTriggerEnter(engine::Collider& other) {
     if (!trigger_filters::isPlayerSensor(other)) return;
-    Hero = other.gameObject().getComponent<engine::Body2D>();
-    Move = other.gameObject().getComponent<Move2>();
+    // The body the sensor rides on: the sensor's own object, or an ancestor carrying the body.
+    engine::Body2D* body = other.attachedBody();
+    Hero = body;
+    Move = body ? body->gameObject().getComponent<Move2>() : nullptr;
 }
 
 void StairMove::onTriggerExit(engine::Collider&) {
