@@ -147,6 +147,8 @@ TEST_F(NPCSaverTest, APatrolSavedInAPauseWalksOnAfterALoad) {
     loadSlot();
     EXPECT_TRUE(mover->_moving);
     EXPECT_EQ(mover->TargetPositionIndex, 2);
+    EXPECT_TRUE(engine::approxEqual(mover->positionTarget().xy(), guard->transform().transformPoint({2, 2, 0}).xy()))
+        << "the restored index is the target at once, not the point the fresh scene started with";
     steps(40);
     EXPECT_NEAR(body->transform().localPosition().x, 2, 0.05f);
     EXPECT_GT(body->transform().localPosition().y, 0.5f) << "walking on toward point 2";
