@@ -144,11 +144,20 @@ TEST_F(NPCSaverTest, APatrolSavedInAPauseWalksOnAfterALoad) {
     ASSERT_TRUE(saves.save("1"));
     EXPECT_EQ(nlohmann::json::parse(keptText("NPCSaver:Floor 1/Guard"))["move"], true)
         << "a pause is kept as walking";
+    // The target right when the kept text is applied, before any step of the loaded scene.
+    bool targetIsRestoredPoint = false;
+    auto id = saves.loaded.addListener([&](const std::string&) {
+        engine::SceneObject* g = world.engine.scene()->find("Guard");
+        auto* m = g->getComponent<game::NPCMover>();
+        targetIsRestoredPoint =
+            engine::approxEqual(m->positionTarget().xy(), g->transform().transformPoint({2, 2, 0}).xy());
+    });
     loadSlot();
+    saves.loaded.removeListener(id);
+    EXPECT_TRUE(targetIsRestoredPoint)
+        << "the restored index is the target at once, not the point the fresh scene started with";
     EXPECT_TRUE(mover->_moving);
     EXPECT_EQ(mover->TargetPositionIndex, 2);
-    EXPECT_TRUE(engine::approxEqual(mover->positionTarget().xy(), guard->transform().transformPoint({2, 2, 0}).xy()))
-        << "the restored index is the target at once, not the point the fresh scene started with";
     steps(40);
     EXPECT_NEAR(body->transform().localPosition().x, 2, 0.05f);
     EXPECT_GT(body->transform().localPosition().y, 0.5f) << "walking on toward point 2";
