@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/input/use_test.h"
 #include "game/player/register_player_types.h"
 
@@ -23,7 +25,8 @@ std::filesystem::path findContentDir(const std::string& option, const char* argv
 GameHost::GameHost(const Options& options)
     : options_(options),
       dataFolder_(engine::DataFolder::open(options.dataDir)),
-      assets_(options.contentDir.empty() ? std::filesystem::path("content") : std::filesystem::path(options.contentDir)) {
+      assets_(options.contentDir.empty() ? std::filesystem::path("content")
+                                         : std::filesystem::path(options.contentDir)) {
     if (dataFolder_.usable()) {
         engine::Log::setFile((dataFolder_.path() / "adventure.log").string());
         settings_ = std::make_unique<engine::SettingsStore>(dataFolder_);
@@ -57,7 +60,8 @@ GameHost::GameHost(const Options& options)
     engine_.addSystem(&physics_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
-    ui_.setRenderer(&renderer_->frameRenderer());
+    uiDraw_ = std::make_unique<UiDrawPass>(ui_, renderer_->frameRenderer());
+    engine_.addSystem(uiDraw_.get());
     engine::registerRenderAssetLoaders(assets_);
     audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
     engine_.addSystem(audio_.get());
@@ -70,6 +74,9 @@ GameHost::GameHost(const Options& options)
         dialogue_.loadDatabase((assets_.contentRoot() / "dialogue/database.json").string());
     saves_ = std::make_unique<dialogue::SaveSystem>(engine_, *scenes_, dialogue_, dataFolder_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
+    // UI properties that animation clips may drive (the fader's canvas group, image tints).
+    animation_->bindings().addField("CanvasGroup", "alpha", &engine::CanvasGroup::alpha);
+    animation_->bindings().addField("Image", "color", &engine::UiImage::color);
     engine::registerAnimationAssetLoaders(assets_, *animation_);
     game::registerPlayerAssetLoaders(assets_);
     game::installUseTest();
@@ -88,7 +95,9 @@ GameHost::GameHost(const Options& options)
     services.provide(scenes_.get());
 }
 
-GameHost::~GameHost() { shutdown(); }
+GameHost::~GameHost() {
+    shutdown();
+}
 
 bool GameHost::start() {
     if (!scenes_->loadBuildList(assets_.contentRoot() / "build_list.json")) return false;
@@ -97,7 +106,8 @@ bool GameHost::start() {
         index = -1;
         const auto& list = scenes_->buildList();
         for (size_t i = 0; i < list.size(); ++i)
-            if (std::filesystem::path(list[i]).stem() == options_.scene || list[i] == options_.scene)
+            if (std::filesystem::path(list[i]).stem() == options_.scene ||
+                list[i] == options_.scene)
                 index = static_cast<int>(i);
         if (index < 0) {
             engine::Log::error("Scene '{}' is not in the build list", options_.scene);
@@ -108,8 +118,8 @@ bool GameHost::start() {
 }
 
 bool GameHost::author() {
-    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene, options_.authorObject,
-                                       options_.authorCommand);
+    return engine::runAuthoringCommand(engine_, assets_, options_.authorScene,
+                                       options_.authorObject, options_.authorCommand);
 }
 
 void GameHost::shutdown() {
@@ -117,7 +127,7 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
-             inputSystem_.get(), &ui_, &physics_, renderer_.get(), audio_.get()})
+             inputSystem_.get(), &ui_, &physics_, renderer_.get(), uiDraw_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
     saves_.reset();
     dialogueLink_.reset();

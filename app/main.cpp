@@ -1,4 +1,6 @@
 // adventure: runs the game from the build list, in a window or headless.
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/render/render_device.h"
 
-#include <SDL.h>
-
 namespace {
 
 bool displayAvailable() {
@@ -17,7 +17,6 @@ bool displayAvailable() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return ((x && *x) || (w && *w)) && engine::RenderDevice::displayAvailable();
 }
-
 
 }  // namespace
 
@@ -50,7 +49,8 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty() && !host.renderDevice().saveScreenshot(options.screenshot))
         return 1;
     double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
     double simulated = host.engine().time().time;
     host.shutdown();
     std::printf("frames: %d, simulated seconds: %.2f, mean ms per frame: %.3f\n", frames, simulated,
