@@ -54,6 +54,8 @@ GameHost::GameHost(const Options& options)
     inputSystem_ = std::make_unique<engine::InputFrameSystem>(engine_, input_, windowed,
                                                               [this] { platform_->quit(); });
     engine_.addSystem(inputSystem_.get());
+    touchSwitch_ = std::make_unique<TouchControlsSwitch>(input_);
+    engine_.addSystem(touchSwitch_.get());
     pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
     ui_.setPointerSource(pointers_.get());
     engine_.addSystem(&ui_);
@@ -127,7 +129,7 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
-             inputSystem_.get(), &ui_, &physics_, renderer_.get(), uiDraw_.get(), audio_.get()})
+             inputSystem_.get(), touchSwitch_.get(), &ui_, &physics_, renderer_.get(), uiDraw_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
     saves_.reset();
     dialogueLink_.reset();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/input_pointer_source.h"
+#include "app/touch_controls_switch.h"
 #include "app/options.h"
 #include "app/ui_draw_pass.h"
 #include "dialogue/engine_link.h"
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<UiDrawPass> uiDraw_;
     engine::InputSystem input_;
     std::unique_ptr<engine::InputFrameSystem> inputSystem_;
+    std::unique_ptr<TouchControlsSwitch> touchSwitch_;
     std::unique_ptr<InputPointerSource> pointers_;
     engine::UiSystem ui_;
     engine::PhysicsSystem physics_;
