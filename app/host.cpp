@@ -4,10 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "game/input/use_test.h"
 #include "game/player/register_player_types.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_box.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -20,6 +22,19 @@ std::filesystem::path findContentDir(const std::string& option, const char* argv
     for (auto p = exe.parent_path(); !ec && !p.empty() && p != p.parent_path(); p = p.parent_path())
         if (std::filesystem::exists(p / "content/build_list.json")) return p / "content";
     return "content";
+}
+
+/// The UI properties clip tracks may animate (faders, pictures, panels), under the names the
+/// UI types are registered with.
+static void bindUiProperties(engine::PropertyBindings& bindings) {
+    bindings.addField("CanvasGroup", "alpha", &engine::CanvasGroup::alpha);
+    // Each graphic type by its own class, not the shared base, so "Image.color" is the image's.
+    bindings.addField<engine::UiImage, engine::Color>("Image", "color", &engine::UiImage::color);
+    bindings.addField<engine::RawImage, engine::Color>("RawImage", "color",
+                                                       &engine::RawImage::color);
+    bindings.addField<engine::Text, engine::Color>("Text", "color", &engine::Text::color);
+    bindings.addSetter("RectBox", "anchoredPosition", &engine::RectBox::setAnchoredPosition);
+    bindings.addSetter("RectBox", "sizeDelta", &engine::RectBox::setSizeDelta);
 }
 
 GameHost::GameHost(const Options& options)
@@ -45,8 +60,8 @@ GameHost::GameHost(const Options& options)
     device_ = engine::RenderDevice::open(window, options.headless);
     const bool windowed = !device_->headless();
 
-    // Systems in frame order: input first, then the UI's pointer pass; the scene renderer draws
-    // before the UI, which draws on top; audio advances at the end of the frame.
+    // Systems in frame order: input first, then the UI's pointer pass; the scene renderer draws,
+    // then the UI's own drawing pass on top; audio advances at the end of the frame.
     input_.addKeyboard();
     input_.addMouse();
     if (windowed) input_.addSdlDevices();
@@ -59,6 +74,7 @@ GameHost::GameHost(const Options& options)
     pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
     ui_.setPointerSource(pointers_.get());
     engine_.addSystem(&ui_);
+    engine_.addSystem(&cameraPointers_);
     engine_.addSystem(&physics_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
@@ -76,9 +92,7 @@ GameHost::GameHost(const Options& options)
         dialogue_.loadDatabase((assets_.contentRoot() / "dialogue/database.json").string());
     saves_ = std::make_unique<dialogue::SaveSystem>(engine_, *scenes_, dialogue_, dataFolder_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
-    // UI properties that animation clips may drive (the fader's canvas group, image tints).
-    animation_->bindings().addField("CanvasGroup", "alpha", &engine::CanvasGroup::alpha);
-    animation_->bindings().addField("Image", "color", &engine::UiImage::color);
+    bindUiProperties(animation_->bindings());
     engine::registerAnimationAssetLoaders(assets_, *animation_);
     game::registerPlayerAssetLoaders(assets_);
     game::installUseTest();
@@ -129,7 +143,8 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
-             inputSystem_.get(), touchSwitch_.get(), &ui_, &physics_, renderer_.get(), uiDraw_.get(), audio_.get()})
+             inputSystem_.get(), touchSwitch_.get(), &ui_, &cameraPointers_, &physics_,
+             renderer_.get(), uiDraw_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
     saves_.reset();
     dialogueLink_.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/camera_pointer_to_world.h"
 #include "app/input_pointer_source.h"
 #include "app/touch_controls_switch.h"
 #include "app/options.h"
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<InputPointerSource> pointers_;
     engine::UiSystem ui_;
     engine::PhysicsSystem physics_;
+    CameraPointerSystem cameraPointers_;
     std::unique_ptr<engine::AudioSystem> audio_;
     dialogue::Runtime dialogue_;
     std::unique_ptr<dialogue::EngineLink> dialogueLink_;

@@ -6,9 +6,11 @@
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/input/register_input_types.h"
+#include "game/minigames/rhythm/register_rhythm_types.h"
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
+#include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
 
 namespace app {
@@ -25,6 +27,8 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     engine::registerAnimationTypes(registry);
     game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
+    game::registerDoorAndFloorTypes(registry);
+    game::registerRhythmTypes(registry);
 }
 
 }  // namespace app

@@ -86,7 +86,7 @@ void Body2D::setBodyType(BodyType type) {
     // Re-placing the body where it is asks Box2D to find its new contacts as the next step
     // begins, so pairs kept across the change see no gap.
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());
-    world_->applyMass(*this);
+    world_->bodyTypeChanged(*this);
     if (type != BodyType::Static && body_->IsEnabled()) body_->SetAwake(true);
 }
 

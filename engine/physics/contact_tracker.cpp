@@ -99,8 +99,8 @@ void ContactTracker::send(const Event& e) {
         toA.contactCount = toB.contactCount = p.pointCount;
     }
     Ref<Collider> refB = p.b;
-    deliverCollision(e.enter, a, toA);
-    if (refB && p.a) deliverCollision(e.enter, b, toB);
+    deliverCollision(e.enter, a, toA.otherBody, toA);
+    if (refB && p.a) deliverCollision(e.enter, b, toB.otherBody, toB);
 }
 
 void ContactTracker::deliver() {

@@ -34,29 +34,28 @@ struct InFlight {
     }
 };
 
+// Scene objects and components are freed, and marked dead, only by the frame's deferred
+// destruction, never while physics delivers; whatever is dead was asked to be destroyed first,
+// so the destroy-requested and activity tests below also keep dead things out.
+
 /// Calls `hook` on every component of an active object that is not being destroyed, disabled
 /// components included; stops when a hook deactivates or destroys the object.
 template <typename Hook>
 void toObject(SceneObject& object, Hook&& hook) {
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
-        if (!object.alive() || !object.activeInHierarchy()) return;
+        if (!object.activeInHierarchy()) return;
         Component* c = components[i].get();
-        if (!c->alive() || c->destroyRequested()) continue;
-        hook(*c);
+        if (!c->destroyRequested()) hook(*c);
     }
 }
 
-/// Scene objects and components are freed only by the frame's deferred destruction, never
-/// while physics delivers, so raw pointers checked with alive() are safe here.
 template <typename Hook>
-void toSide(Collider& self, Hook&& hook) {
+void toSide(Collider& self, Body2D* body, Hook&& hook) {
     SceneObject& own = self.gameObject();
-    // Read the body first: a hook may re-parent or change what the collider rides on.
-    Body2D* body = self.attachedBody();
     SceneObject* bodyObject = body ? &body->gameObject() : nullptr;
     toObject(own, hook);
-    if (bodyObject && bodyObject != &own && bodyObject->alive()) toObject(*bodyObject, hook);
+    if (bodyObject && bodyObject != &own) toObject(*bodyObject, hook);
 }
 
 }  // namespace
@@ -69,10 +68,9 @@ void deliverSoon(std::function<void()> delivery) {
     pending.push_back(std::move(delivery));
 }
 
-void deliverTrigger(TriggerHook kind, Collider& self, Collider& other) {
+void deliverTrigger(TriggerHook kind, Collider& self, Body2D* selfBody, Collider& other) {
     InFlight inFlight;
-    toSide(self, [&](Component& c) {
-        if (!other.alive()) return;
+    toSide(self, selfBody, [&](Component& c) {
         switch (kind) {
             case TriggerHook::Enter:
                 c.onTriggerEnter(other);
@@ -87,9 +85,9 @@ void deliverTrigger(TriggerHook kind, Collider& self, Collider& other) {
     });
 }
 
-void deliverCollision(bool enter, Collider& self, const Collision& collision) {
+void deliverCollision(bool enter, Collider& self, Body2D* selfBody, const Collision& collision) {
     InFlight inFlight;
-    toSide(self, [&](Component& c) {
+    toSide(self, selfBody, [&](Component& c) {
         if (enter)
             c.onCollisionEnter(collision);
         else

@@ -10,8 +10,9 @@ namespace engine {
 
 template <>
 struct EnumNames<BodyType> {
-    static constexpr std::pair<const char*, BodyType> names[] = {
-        {"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}};
+    static constexpr std::pair<const char*, BodyType> names[] = {{"Dynamic", BodyType::Dynamic},
+                                                                 {"Kinematic", BodyType::Kinematic},
+                                                                 {"Static", BodyType::Static}};
 };
 
 template <>

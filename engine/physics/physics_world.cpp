@@ -282,6 +282,7 @@ void PhysicsWorld::addBody(Body2D& b) {
     if (entry.body && entry.body != &b) {
         Log::error("Body2D on '{}': the object already has a Body2D; this one does nothing",
                    b.gameObject().name());
+        b.world_ = nullptr;
         return;
     }
     members_.insert(&b);
@@ -361,6 +362,7 @@ void PhysicsWorld::bodyActivityChanged(Body2D& b) {
     if (!b.body_) return;
     bool on = b.takesPart();
     if (b.body_->IsEnabled() == on) return;
+    triggers_.carriersChanged();
     if (!on) {
         b.body_->SetEnabled(false);
         endPairsOfBody(b);
@@ -369,6 +371,11 @@ void PhysicsWorld::bodyActivityChanged(Body2D& b) {
     flushBody(b);
     b.body_->SetEnabled(true);
     if (b.body_->GetType() != b2_staticBody) b.body_->SetAwake(true);
+}
+
+void PhysicsWorld::bodyTypeChanged(Body2D& b) {
+    triggers_.carriersChanged();
+    applyMass(b);
 }
 
 void PhysicsWorld::bodyMassChanged(Body2D& b) {
@@ -592,6 +599,7 @@ void PhysicsWorld::buildCollider(Collider& c) {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_[c.fixtureCount_++] = c.carrier_->CreateFixture(&def);
     }
+    triggers_.carriersChanged();
     if (body) {
         bodyMassChanged(*body);
         if (c.carrier_->GetType() != b2_staticBody && c.carrier_->IsEnabled())

@@ -106,6 +106,7 @@ private:
     void removeBody(Body2D& body);
     void bodyActivityChanged(Body2D& body);
     void bodyMassChanged(Body2D& body);
+    void bodyTypeChanged(Body2D& body);
     void flushBody(const Body2D& body);
     void applyMass(Body2D& body);
     void endPairsOfBody(Body2D& body);

@@ -56,30 +56,46 @@ void TriggerPass::sensorTouchEnded(Collider& a, Collider& b) {
 }
 
 void TriggerPass::forgetFixtures(Collider& c) {
-    for (int32_t& id : c.stillProxy_) {
-        if (id != b2_nullNode) still_.DestroyProxy(id);
-        id = b2_nullNode;
-    }
+    forgetProxies(c);
+    carriersChanged();
 }
 
 void TriggerPass::refreshStillShapes(const std::vector<Collider*>& colliders) {
-    for (Collider* c : colliders) {
-        b2Body* carrier = c->carrier_;
-        bool still = carrier && carrier->GetType() != b2_dynamicBody && carrier->IsEnabled() &&
-                     !c->destroyRequested();
+    if (carriersChanged_) {
+        // Which colliders sit on kinematic or static carriers changed: look at all of them.
+        carriersChanged_ = false;
+        stillColliders_.clear();
+        for (Collider* c : colliders) {
+            b2Body* carrier = c->carrier_;
+            if (carrier && carrier->GetType() != b2_dynamicBody && carrier->IsEnabled() &&
+                c->fixtureCount_ > 0)
+                stillColliders_.push_back(c);
+            else
+                forgetProxies(*c);
+        }
+    }
+    queriers_.clear();
+    for (Collider* c : stillColliders_) {
+        if (c->destroyRequested()) {
+            forgetProxies(*c);
+            continue;
+        }
+        if (c->body_) queriers_.push_back(c);
         for (int i = 0; i < c->fixtureCount_; ++i) {
             int32_t& id = c->stillProxy_[i];
-            if (!still) {
-                if (id != b2_nullNode) still_.DestroyProxy(id);
-                id = b2_nullNode;
-                continue;
-            }
             const b2AABB& box = c->fixtures_[i]->GetAABB(0);
             if (id == b2_nullNode)
                 id = still_.CreateProxy(box, c->fixtures_[i]);
             else
                 still_.MoveProxy(id, box, b2Vec2_zero);  // cheap while inside its fat box
         }
+    }
+}
+
+void TriggerPass::forgetProxies(Collider& c) {
+    for (int32_t& id : c.stillProxy_) {
+        if (id != b2_nullNode) still_.DestroyProxy(id);
+        id = b2_nullNode;
     }
 }
 
@@ -104,7 +120,13 @@ void TriggerPass::query(Collider& self, const CollisionMatrix& matrix) {
                                fixture->GetBody()->GetTransform(),
                                other->GetBody()->GetTransform()))
                 return true;
-            pass->pairFor(*self, *o, key).seenPass = pass->pass_;
+            if (it == pass->pairs_.end()) {
+                Pair p;
+                p.a = self;
+                p.b = o;
+                it = pass->pairs_.emplace(key, p).first;
+            }
+            it->second.seenPass = pass->pass_;
             return true;
         }
     };
@@ -120,8 +142,8 @@ void TriggerPass::sendExits(std::vector<Ended>& ended) {
               [](const Ended& x, const Ended& y) { return bySerial(x.serial, y.serial); });
     for (auto& e : ended) {
         deliverSoon([a = e.a, b = e.b] {
-            if (a && b) deliverTrigger(TriggerHook::Exit, *a, *b);
-            if (a && b) deliverTrigger(TriggerHook::Exit, *b, *a);
+            if (a && b) deliverTrigger(TriggerHook::Exit, *a, a->body_, *b);
+            if (a && b) deliverTrigger(TriggerHook::Exit, *b, b->body_, *a);
         });
     }
 }
@@ -130,10 +152,8 @@ void TriggerPass::findPairs(const std::vector<Collider*>& colliders,
                             const CollisionMatrix& matrix) {
     ++pass_;
     refreshStillShapes(colliders);
-    for (Collider* c : colliders) {
-        // Kinematic and static bodies: Box2D makes no contacts between them.
-        if (c->body_ && c->stillProxy_[0] != b2_nullNode) query(*c, matrix);
-    }
+    // Kinematic and static bodies: Box2D makes no contacts between them.
+    for (Collider* c : queriers_) query(*c, matrix);
 }
 
 void TriggerPass::notify() {
@@ -165,9 +185,13 @@ void TriggerPass::notify() {
             if (hook == TriggerHook::Enter && !d.enter) continue;
             // Each delivery may end the pair (a hook disabled or moved a collider).
             if (!current(d)) break;
-            deliverTrigger(hook, *d.pair->a.get(), *d.pair->b.get());
+            Collider* a = d.pair->a.get();
+            Collider* b = d.pair->b.get();
+            deliverTrigger(hook, *a, a->body_, *b);
             if (!current(d)) break;
-            deliverTrigger(hook, *d.pair->b.get(), *d.pair->a.get());
+            a = d.pair->a.get();
+            b = d.pair->b.get();
+            deliverTrigger(hook, *b, b->body_, *a);
         }
     }
     running_ = false;

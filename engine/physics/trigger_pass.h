@@ -34,6 +34,8 @@ public:
     void notify();
     /// The collider's fixtures are about to be destroyed.
     void forgetFixtures(Collider& collider);
+    /// Some carrier changed type or was enabled or disabled, or fixtures were built.
+    void carriersChanged() { carriersChanged_ = true; }
     /// Box2D began or ended touching for one fixture pair involving a trigger.
     void sensorTouchBegan(Collider& a, Collider& b);
     void sensorTouchEnded(Collider& a, Collider& b);
@@ -63,12 +65,16 @@ private:
         uint64_t serial;
     };
     void refreshStillShapes(const std::vector<Collider*>& colliders);
+    void forgetProxies(Collider& collider);
     void query(Collider& collider, const CollisionMatrix& matrix);
     Pair& pairFor(Collider& a, Collider& b, ColliderPair& key);
     static bool current(const Due& due);
     static void sendExits(std::vector<Ended>& ended);
 
     b2DynamicTree still_;  // fixtures on kinematic and static carriers, by fixture
+    std::vector<Collider*> stillColliders_;  // colliders on kinematic and static carriers
+    std::vector<Collider*> queriers_;        // those of them on a Body2D
+    bool carriersChanged_ = true;
     std::unordered_map<ColliderPair, Pair, ColliderPairHash> pairs_;
     std::vector<Due> due_;
     std::vector<Ended> ended_;

@@ -213,6 +213,26 @@ TEST(AnimationSystemTest, PropertyTracksWriteComponentFieldsAndChildTransforms) 
     EXPECT_EQ(log.count(LogLevel::Warning, "child 'Missing/Child', which does not exist"), 1);
 }
 
+struct Shape : Component {
+    Color color = Color::white();
+};
+struct Square : Shape {};
+struct Label : Shape {};
+
+TEST(AnimationSystemTest, ABindingOfADerivedTypeWritesThatComponentNotItsSibling) {
+    AnimationWorld world;
+    world.system.bindings().addField<Square, Color>("Square", "color", &Square::color);
+    auto asset = world.controllerAsset(R"({"clips": [{"name": "red", "tracks": [
+        {"property": "Square.color", "keys": [{"time": 0, "value": [1, 0, 0, 1]}]}]}],
+        "states": [{"name": "Red", "clip": "red"}]})");
+    auto& c = world.controller("Badge", asset);
+    auto* label = c.gameObject().addComponent<Label>();
+    auto* square = c.gameObject().addComponent<Square>();
+    world.frame();
+    EXPECT_EQ(square->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(label->color, Color::white());
+}
+
 TEST(AnimationSystemTest, RegisteredMethodsAndFieldsDriveTheController) {
     AnimationWorld world;
     auto& c = world.controller("Hero", world.controllerAsset(kWalker));

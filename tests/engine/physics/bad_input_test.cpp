@@ -152,3 +152,21 @@ TEST_F(PhysicsTest, CollisionMatrixRefusesLayersOutOfRange) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, ASecondBodyOnOneObjectIsRefusedAndInert) {
+    engine::Body2D* first = boxBody("Crate", {0, 0}, engine::BodyType::Dynamic);
+    engine::LogCapture capture;
+    auto* second = first->gameObject().addComponent<engine::Body2D>();
+    EXPECT_EQ(capture.count(engine::LogLevel::Error, "'Crate'"), 1);
+    second->setVelocity({5, 0});
+    step(5);
+    EXPECT_LT(first->position().y, 0.0f);  // the first still falls
+    EXPECT_NEAR(first->position().x, 0.0f, 1e-6f);
+    freshScene();  // the world goes while the refused body is torn down: nothing dangles
+}
+
+}  // namespace
+}  // namespace physics_test

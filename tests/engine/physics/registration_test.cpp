@@ -24,7 +24,8 @@ TEST(PhysicsRegistration, SceneDataSetsBodiesAndCollidersThroughTheirSetters) {
     auto* box = hero->getComponent<engine::BoxCollider>();
     auto* capsule = hero->getComponent<engine::CapsuleCollider>();
     ASSERT_TRUE(body && box && capsule);
-    EXPECT_EQ(hero->getComponents<engine::Body2D>().size(), 1u) << "the file's body serves as the colliders' body";
+    EXPECT_EQ(hero->getComponents<engine::Body2D>().size(), 1u)
+        << "the file's body serves as the colliders' body";
     EXPECT_EQ(body->bodyType(), engine::BodyType::Kinematic);
     EXPECT_EQ(body->gravityScale(), 0.0f);
     EXPECT_TRUE(body->freezeRotation());
