@@ -17,7 +17,9 @@ bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesyst
         Log::error("{}", error);
         return false;
     }
-    std::string name = doc->is_object() ? doc->value("name", sceneFile.stem().string()) : "";
+    std::string name = doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()
+                           ? (*doc)["name"].get<std::string>()
+                           : sceneFile.stem().string();
     auto scene = engine.makeScene(name);
     scene->setPlaying(false);
     SceneLoader loader(engine.registry(), &assets);

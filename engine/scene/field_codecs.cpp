@@ -39,6 +39,7 @@ std::string readValue(Value& out, const json& j, FieldReader& r) {
     else if (j.is_number()) out = j.get<float>();
     else if (j.is_string()) out = j.get<std::string>();
     else if (j.is_object() && j.contains("object")) {
+        if (j.contains("type") && !j["type"].is_string()) return "'type' must be a component type name";
         SceneObject* o = r.object(j["object"]);
         if (j.contains("type") && o) {
             Component* found = nullptr;
@@ -94,6 +95,10 @@ std::string readPersistentCalls(std::vector<PersistentCall>& calls, const json& 
                 key != "passArgument")
                 return at + "unknown member '" + key + "'";
         if (!e.contains("method") || !e["method"].is_string()) return at + "missing 'method'";
+        if (e.contains("component") && !e["component"].is_string())
+            return at + "'component' must be a string";
+        if (e.contains("passArgument") && !e["passArgument"].is_boolean())
+            return at + "'passArgument' must be a bool";
         PersistentCall call;
         call.target = r.object(e.value("target", json()));
         call.componentType = e.value("component", std::string());

@@ -238,6 +238,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         SceneObject* o = r.object(idJson);
         if (!o) return {};
         T* found = nullptr;
+        if (j.is_object() && j.contains("type") && !j["type"].is_string())
+            return "'type' must be a component type name";
         std::string typeName = j.is_object() ? j.value("type", std::string()) : std::string();
         for (auto& c : o->components()) {
             if (!typeName.empty() && c->typeName() != typeName) continue;

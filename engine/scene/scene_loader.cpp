@@ -82,6 +82,8 @@ LoadResult SceneLoader::load(Scene& scene, const json& doc, const std::string& l
         if (!o.is_object()) return fail(objectLabel(o, i), "", "an object entry must be a JSON object");
         for (auto& [key, _] : o.items())
             if (!kObjectKeys.count(key)) return fail(objectLabel(o, i), key, "unknown member");
+        if (o.contains("name") && !o["name"].is_string())
+            return fail(objectLabel(o, i), "name", "must be a string");
         if (!o.contains("id") || !o["id"].is_number_integer() || o["id"].get<int64_t>() == 0)
             return fail(objectLabel(o, i), "id", "missing or not a non-zero integer");
         int64_t id = o["id"].get<int64_t>();
@@ -98,16 +100,22 @@ LoadResult SceneLoader::load(Scene& scene, const json& doc, const std::string& l
             }
         }
     }
+    // Every parent must name an object before any chain is walked, so the walk only meets
+    // ids of this file.
     for (size_t i = 0; i < objs.size(); ++i) {
         const json& o = objs[i];
         if (!o.contains("parent") || o["parent"].is_null()) continue;
         if (!o["parent"].is_number_integer() || !indexOfId.count(o["parent"].get<int64_t>()))
             return fail(objectLabel(o, i), "parent", "names no object of this file");
+    }
+    for (size_t i = 0; i < objs.size(); ++i) {
+        const json& o = objs[i];
+        if (!o.contains("parent") || o["parent"].is_null()) continue;
         // Walk up; more steps than objects means a cycle.
         int64_t p = o["parent"].get<int64_t>();
         for (size_t steps = 0; p != 0; ++steps) {
             if (steps > objs.size()) return fail(objectLabel(o, i), "parent", "parent cycle");
-            const json& po = objs[indexOfId[p]];
+            const json& po = objs[indexOfId.at(p)];
             p = po.contains("parent") && po["parent"].is_number_integer() ? po["parent"].get<int64_t>() : 0;
         }
     }

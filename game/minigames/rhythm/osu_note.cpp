@@ -1,7 +1,7 @@
 #include "game/minigames/rhythm/osu_note.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -147,9 +147,10 @@ engine::Routine OsuNote::CircleSize() {
         if (!c) return nullptr;
         auto* box = c->getComponent<engine::RectBox>();
         if (!box)
-            noCircleBox_.warn(fmt::format("OsuNote on '{}': the circle '{}' has no RectBox; it "
-                                          "does not shrink",
-                                          gameObject().name(), c->name()));
+            noCircleBox_.warn(
+                fmt::format("OsuNote on '{}': the circle '{}' has no RectBox; it "
+                            "does not shrink",
+                            gameObject().name(), c->name()));
         return box;
     };
     engine::RectBox* box = circleBox();
@@ -211,9 +212,10 @@ engine::UiImage* OsuNote::circleImage() {
     }
     auto* ring = c->getComponent<engine::UiImage>();
     if (!ring)
-        noCircleImage_.warn(fmt::format("OsuNote on '{}': the circle '{}' has no Image; it is not "
-                                   "coloured",
-                                   gameObject().name(), c->name()));
+        noCircleImage_.warn(
+            fmt::format("OsuNote on '{}': the circle '{}' has no Image; it is not "
+                        "coloured",
+                        gameObject().name(), c->name()));
     return ring;
 }
 
@@ -240,9 +242,10 @@ void OsuNote::playClip(const std::shared_ptr<engine::AudioClip>& clip, const cha
 void OsuNote::addPoints(int points) {
     auto* runtime = services().get<dialogue::Runtime>();
     if (!runtime) {
-        noRuntime_.warn(fmt::format("OsuNote on '{}': no dialogue runtime; {} points are not kept "
-                                    "in \"{}\"",
-                                    gameObject().name(), points, kScoreVariable));
+        noRuntime_.warn(
+            fmt::format("OsuNote on '{}': no dialogue runtime; {} points are not kept "
+                        "in \"{}\"",
+                        gameObject().name(), points, kScoreVariable));
         return;
     }
     auto& variables = runtime->variables();

@@ -97,7 +97,8 @@ private:
     float clickTimer = 0;
     std::unique_ptr<engine::InputAction> clickAction;
 
-    WarnOnce noCircle_, noCircleImage_, noCircleBox_, noSource_, noNice_, noWell_, noFail_, noRuntime_;
+    WarnOnce noCircle_, noCircleImage_, noCircleBox_, noSource_, noNice_, noWell_, noFail_,
+        noRuntime_;
 };
 
 }  // namespace game

@@ -50,16 +50,18 @@ void OsuNoteSpawner::SpawnNote() {
     }
     engine::SceneObject* hero = mover->Hero.get();
     if (!hero) {
-        engine::Log::warning("OsuNoteSpawner on '{}': the TimelineMover on '{}' has no Hero; no "
-                             "note spawned",
-                             gameObject().name(), mover->gameObject().name());
+        engine::Log::warning(
+            "OsuNoteSpawner on '{}': the TimelineMover on '{}' has no Hero; no "
+            "note spawned",
+            gameObject().name(), mover->gameObject().name());
         return;
     }
     auto* heroBox = hero->getComponent<engine::RectBox>();
     if (!heroBox) {
-        engine::Log::warning("OsuNoteSpawner on '{}': the Hero '{}' has no RectBox; no note "
-                             "spawned",
-                             gameObject().name(), hero->name());
+        engine::Log::warning(
+            "OsuNoteSpawner on '{}': the Hero '{}' has no RectBox; no note "
+            "spawned",
+            gameObject().name(), hero->name());
         return;
     }
     auto* scenes = services().get<engine::SceneManager>();
@@ -138,16 +140,18 @@ void OsuNoteSpawner::onFrame() {
 
     engine::Text* score = Score.get();
     if (!score) {
-        noScore_.warn(fmt::format("OsuNoteSpawner on '{}': no Score text set; the score is not "
-                                  "shown",
-                                  gameObject().name()));
+        noScore_.warn(
+            fmt::format("OsuNoteSpawner on '{}': no Score text set; the score is not "
+                        "shown",
+                        gameObject().name()));
         return;
     }
     auto* runtime = services().get<dialogue::Runtime>();
     if (!runtime) {
-        noRuntime_.warn(fmt::format("OsuNoteSpawner on '{}': no dialogue runtime; \"{}\" cannot "
-                                    "be shown",
-                                    gameObject().name(), kScoreVariable));
+        noRuntime_.warn(
+            fmt::format("OsuNoteSpawner on '{}': no dialogue runtime; \"{}\" cannot "
+                        "be shown",
+                        gameObject().name(), kScoreVariable));
         return;
     }
     score->text = "Score: " + runtime->variables().text(kScoreVariable);
@@ -163,7 +167,8 @@ void OsuNoteSpawner::pulse() {
     music->spectrum(bins, 0, engine::FftWindow::Blackman);
     const float bass = bins[0] + bins[1];
     const float target = engine::clamp(baseScale + bass * bassSensitivity, baseScale, maxScale);
-    currentScale += (target - currentScale) * engine::clamp(smoothSpeed * time().deltaTime, 0.0f, 1.0f);
+    currentScale +=
+        (target - currentScale) * engine::clamp(smoothSpeed * time().deltaTime, 0.0f, 1.0f);
     box->transform().setLocalScale({currentScale, currentScale, 1});
 }
 

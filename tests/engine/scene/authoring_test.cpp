@@ -56,3 +56,17 @@ TEST(AuthoringTest, CommandRunsWithoutPlayHooksAndOnlyTheObjectsFieldsChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AuthoringTest, ASceneNameThatIsNotAStringFallsBackToTheFileName) {
+    testing_support::TestWorld world;
+    world.registry().add<Collector>("Collector").field("points", &Collector::points).method("Collect", &Collector::Collect);
+    test::TempDataFolder dir;
+    auto file = dir.path() / "scene.json";
+    std::ofstream(file) << R"({"name": 7, "objects": [{"id": 1, "name": "Path", "components": [{"type": "Collector"}]}]})";
+    EXPECT_TRUE(engine::runAuthoringCommand(world.engine, world.assets, file, "Path", "Collect"));
+    EXPECT_EQ(nlohmann::json::parse(*engine::readFile(file))["name"], 7) << "the file keeps what it had";
+}
+
+}  // namespace

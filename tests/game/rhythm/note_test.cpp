@@ -27,28 +27,28 @@ using NoteTest = RhythmTest;
 // gives the same frames: every timer runs on the scaled step.
 TEST_F(NoteTest, UnhitNoteTimelineOnTheScaledFrameStep) {
     struct Checkpoint {
-        int frame;          // frames since the spawn
+        int frame;  // frames since the spawn
         bool alive;
-        float alpha;        // of the note image
-        Color color;        // the note image's colour without its alpha
+        float alpha;  // of the note image
+        Color color;  // the note image's colour without its alpha
         bool clickable;
         float clickTime;
-        float circleSize;   // side of the approach circle's rectangle
+        float circleSize;  // side of the approach circle's rectangle
     };
     const float first = 100, last = 50 / 2.1f;
     const Checkpoint table[] = {
         {1, true, 0.125f, kWhite, false, 0, first},  // the circle holds its first size 0.1 s
         {5, true, 0.625f, kWhite, false, 0, first + (last - first) * (0.625f - 0.2f)},
         {7, true, 0.875f, kWhite, false, 0, first + (last - first) * (0.875f - 0.2f)},
-        {8, true, 1, kWhite, false, 0, first + (last - first) * 0.8f},  // alpha reaches 1
+        {8, true, 1, kWhite, false, 0, first + (last - first) * 0.8f},         // alpha reaches 1
         {9, true, 1, kWhite, true, 0.0625f, first + (last - first) * 0.925f},  // first clickable
         {10, true, 1, kWhite, true, 0.125f, last},  // the circle has shrunk fully at 0.6 s
         {16, true, 1, kWhite, true, 0.5f, last},
         {17, true, 1, kWhite, false, 0.5625f, last},  // the circle routine has ended
         {24, true, 1, kWhite, false, 1, last},
-        {25, true, 0.875f, kRed, false, 1, last},     // the phase ran out: red, fading
+        {25, true, 0.875f, kRed, false, 1, last},  // the phase ran out: red, fading
         {32, true, 0, kRed, false, 1, last},
-        {33, false, 0, kRed, false, 0, 0},            // destroyed at the end of this frame
+        {33, false, 0, kRed, false, 0, 0},  // destroyed at the end of this frame
     };
     struct Clock {
         float frame;
@@ -87,8 +87,9 @@ TEST_F(NoteTest, UnhitNoteTimelineOnTheScaledFrameStep) {
 }
 
 // The key path needs the pointer over the note and the clickable phase: a press during the
-// fade-in does nothing; a press at clickTimer 0.5 (the middle of the window, d = 0) grades Good.
-// The points are read and written as an integer; a second hit, by either path, is ignored.
+// fade-in, or with the pointer elsewhere, does nothing; a press at clickTimer 0.5 (the middle of
+// the window, d = 0) grades Good. The points are read and written as an integer; a second hit, by
+// either path, is ignored.
 TEST_F(NoteTest, KeyHitInTheClickablePhaseGradesOnceAndScoresAsInteger) {
     load();
     runtime.variables().setNumber(kScore, 2.9);
@@ -101,7 +102,17 @@ TEST_F(NoteTest, KeyHitInTheClickablePhaseGradesOnceAndScoresAsInteger) {
     tap(Key::Z);  // frame 4: fading in
     EXPECT_EQ(infoLines("kek"), 0);
     EXPECT_FALSE(note->clicked());
-    frames(12);
+
+    ui.pointer({-1, {700, 100}});
+    frames(6);
+    ASSERT_TRUE(note->clickable());
+    EXPECT_FALSE(note->pointerOver()) << "the pointer-exit event cleared it";
+    tap(Key::Z);  // frame 11: clickable, but the pointer is elsewhere
+    EXPECT_EQ(infoLines("kek"), 0);
+
+    ui.pointer({-1, {400, 300}});
+    frames(5);
+    ASSERT_TRUE(note->pointerOver());
     ASSERT_FLOAT_EQ(note->clickTime(), 0.5f);
     tap(Key::Z);  // frame 17: the input step comes before the circle routine ends the phase
     EXPECT_TRUE(log.contains(LogLevel::Info, "0kek0.5"));
@@ -174,10 +185,10 @@ TEST_F(NoteTest, GradingTableWithClickWindowTwoAndAHalf) {
         Grade grade;
     };
     const Case cases[] = {
-        {0.5f, "1.5kek1.25", Good},     {0.625f, "1.25kek1.25", Perfect},
-        {1.0f, "0.5kek1.25", Perfect},  {1.25f, "0kek1.25", Good},
-        {1.5f, "0.5kek1.25", Perfect},  {1.875f, "1.25kek1.25", Perfect},
-        {2.0f, "1.5kek1.25", Good},     {-1, "2.5kek1.25", Miss},
+        {0.5f, "1.5kek1.25", Good},    {0.625f, "1.25kek1.25", Perfect},
+        {1.0f, "0.5kek1.25", Perfect}, {1.25f, "0kek1.25", Good},
+        {1.5f, "0.5kek1.25", Perfect}, {1.875f, "1.25kek1.25", Perfect},
+        {2.0f, "1.5kek1.25", Good},    {-1, "2.5kek1.25", Miss},
     };
     struct Outcome {
         const char* line;
@@ -234,7 +245,8 @@ TEST_F(NoteTest, ANoteWithoutItsPiecesStillTimesGradesScoresAndLeaves) {
     engine::Ref<game::OsuNote> note = spawn();
     ASSERT_TRUE(note);
     EXPECT_EQ(log.count(LogLevel::Error, "Image отсутствует на ноте!"), 2);
-    EXPECT_EQ(log.count(LogLevel::Warning, "Дочерний объект с компонентом Text не найден у ноты!"), 1);
+    EXPECT_EQ(log.count(LogLevel::Warning, "Дочерний объект с компонентом Text не найден у ноты!"),
+              1);
     frames(9);
     ASSERT_TRUE(note->clickable()) << "the timing holds without an image or a circle";
     note->PointerEnter();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -153,11 +154,15 @@ protected:
     static engine::UiImage& imageOf(game::OsuNote& note) {
         return *note.gameObject().getComponent<engine::UiImage>();
     }
+    /// The approach circle: the note's first child.
+    static engine::SceneObject& circleObjectOf(game::OsuNote& note) {
+        return note.transform().child(0)->gameObject();
+    }
     static engine::UiImage& circleOf(game::OsuNote& note) {
-        return *note.gameObject().transform().child(0)->gameObject().getComponent<engine::UiImage>();
+        return *circleObjectOf(note).getComponent<engine::UiImage>();
     }
     static engine::RectBox& circleBoxOf(game::OsuNote& note) {
-        return *note.gameObject().transform().child(0)->gameObject().getComponent<engine::RectBox>();
+        return *circleObjectOf(note).getComponent<engine::RectBox>();
     }
 
     /// Whole frames of 1/16 s.
