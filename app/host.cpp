@@ -4,12 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
-#include "game/input/use_test.h"
-#include "game/player/register_player_types.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_box.h"
 #include "engine/ui/text.h"
+#include "game/input/use_test.h"
+#include "game/player/register_player_types.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 
 #include "app/camera_pointer_to_world.h"
 #include "app/input_pointer_source.h"
-#include "app/touch_controls_switch.h"
 #include "app/options.h"
+#include "app/touch_controls_switch.h"
 #include "app/ui_draw_pass.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     const double simulated = host.engine().time().time;
     host.shutdown();
     std::printf("%s: frames: %d, simulated seconds: %.2f, mean ms per frame: %.3f\n",
-                windowed ? "window" : "headless", frames, simulated, frames ? wallMs / frames : 0.0);
+                windowed ? "window" : "headless", frames, simulated,
+                frames ? wallMs / frames : 0.0);
     return exitCode;
 }
