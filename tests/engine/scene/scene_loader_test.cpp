@@ -148,6 +148,19 @@ TEST_F(SceneLoaderTest, DanglingReferenceLoadsAsAbsentAndIsLogged) {
     EXPECT_EQ(log.count(engine::LogLevel::Warning, "object 'A', field 'target': dangling reference"), 1);
 }
 
+TEST_F(SceneLoaderTest, AFileIdIsNeverReadAsTheInstanceIdOfALiveObject) {
+    // Only copies of live objects refer to objects outside by instance id; a scene file's id
+    // that names none of its objects is dangling whatever objects happen to be alive.
+    SceneObject& bystander = world.scene().createObject("Bystander");
+    auto id = std::to_string(bystander.instanceId());
+    engine::LogCapture log;
+    auto r = world.loadJson(R"({"objects":[{"id":900000,"name":"A","components":[{"type":"Probe","target":)" + id +
+                            "}]}]}");
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(world.scene().find("A")->getComponent<Probe>()->target);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "object 'A', field 'target': dangling reference"), 1);
+}
+
 TEST_F(SceneLoaderTest, PersistentEventTargetsCallMethodsWithEveryArgumentKind) {
     world.loadJson(R"({"objects": [
         {"id": 1, "name": "Caller", "components": [{"type": "Probe",
