@@ -157,8 +157,10 @@ LoadResult SceneLoader::loadData(Scene& scene, const json& doc, const std::strin
             obj.setTag(o["tag"].get<std::string>());
         }
         if (o.contains("layer")) {
+            int layer = 0;
             if (!o["layer"].is_number_integer()) return abort(name, "layer", "must be an integer");
-            obj.setLayer(o["layer"].get<int>());
+            if (std::string err = readInt(o["layer"], layer); !err.empty()) return abort(name, "layer", err);
+            obj.setLayer(layer);
         }
         Vec3 pos, rot, scl{1, 1, 1};
         for (auto [key, target] : {std::pair{"position", &pos}, {"rotation", &rot}, {"scale", &scl}}) {
