@@ -4,12 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
-#include "game/input/use_test.h"
-#include "game/player/register_player_types.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_box.h"
 #include "engine/ui/text.h"
+#include "game/input/use_test.h"
+#include "game/player/register_player_types.h"
 
 namespace app {
 
@@ -60,8 +60,8 @@ GameHost::GameHost(const Options& options)
     device_ = engine::RenderDevice::open(window, options.headless);
     const bool windowed = !device_->headless();
 
-    // Systems in frame order: input first, then the UI's pointer pass; the scene renderer draws
-    // before the UI, which draws on top; audio advances at the end of the frame.
+    // Systems in frame order: input first, then the UI's pointer pass; the scene renderer draws,
+    // then the UI's own drawing pass on top; audio advances at the end of the frame.
     input_.addKeyboard();
     input_.addMouse();
     if (windowed) input_.addSdlDevices();
@@ -69,6 +69,8 @@ GameHost::GameHost(const Options& options)
     inputSystem_ = std::make_unique<engine::InputFrameSystem>(engine_, input_, windowed,
                                                               [this] { platform_->quit(); });
     engine_.addSystem(inputSystem_.get());
+    touchSwitch_ = std::make_unique<TouchControlsSwitch>(input_);
+    engine_.addSystem(touchSwitch_.get());
     pointers_ = std::make_unique<InputPointerSource>(input_, ui_);
     ui_.setPointerSource(pointers_.get());
     engine_.addSystem(&ui_);
@@ -76,7 +78,8 @@ GameHost::GameHost(const Options& options)
     engine_.addSystem(&physics_);
     renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     engine_.addSystem(renderer_.get());
-    ui_.setRenderer(&renderer_->frameRenderer());
+    uiDraw_ = std::make_unique<UiDrawPass>(ui_, renderer_->frameRenderer());
+    engine_.addSystem(uiDraw_.get());
     engine::registerRenderAssetLoaders(assets_);
     audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
     engine_.addSystem(audio_.get());
@@ -140,7 +143,8 @@ void GameHost::shutdown() {
     shutDown_ = true;
     engine_.unloadScene();
     for (engine::FrameSystem* s : std::initializer_list<engine::FrameSystem*>{
-             inputSystem_.get(), &ui_, &cameraPointers_, &physics_, renderer_.get(), audio_.get()})
+             inputSystem_.get(), touchSwitch_.get(), &ui_, &cameraPointers_, &physics_,
+             renderer_.get(), uiDraw_.get(), audio_.get()})
         if (s) engine_.removeSystem(s);
     saves_.reset();
     dialogueLink_.reset();

@@ -9,17 +9,17 @@
 #include "app/camera_pointer_to_world.h"
 #include "app/input_pointer_source.h"
 #include "app/options.h"
+#include "app/touch_controls_switch.h"
+#include "app/ui_draw_pass.h"
 #include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "dialogue/save_system.h"
-#include "engine/audio/audio_system.h"
-#include "engine/input/input_frame_system.h"
-#include "engine/physics/physics_system.h"
-#include "engine/input/input_system.h"
-#include "engine/ui/ui_system.h"
-#include "game/shared/engine_scene_bridge.h"
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/input/input_frame_system.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/asset_cache.h"
@@ -27,6 +27,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/settings/data_folder.h"
 #include "engine/settings/settings_store.h"
+#include "engine/ui/ui_system.h"
+#include "game/shared/engine_scene_bridge.h"
 
 namespace app {
 
@@ -62,8 +64,10 @@ private:
     std::unique_ptr<engine::SceneManager> scenes_;
     std::unique_ptr<engine::RenderDevice> device_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
+    std::unique_ptr<UiDrawPass> uiDraw_;
     engine::InputSystem input_;
     std::unique_ptr<engine::InputFrameSystem> inputSystem_;
+    std::unique_ptr<TouchControlsSwitch> touchSwitch_;
     std::unique_ptr<InputPointerSource> pointers_;
     engine::UiSystem ui_;
     engine::PhysicsSystem physics_;

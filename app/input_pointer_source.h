@@ -10,7 +10,8 @@ namespace app {
 
 class InputPointerSource : public engine::PointerSource {
 public:
-    InputPointerSource(engine::InputSystem& input, const engine::UiSystem& ui) : input_(input), ui_(ui) {}
+    InputPointerSource(engine::InputSystem& input, const engine::UiSystem& ui)
+        : input_(input), ui_(ui) {}
     std::vector<engine::PointerSample> pointers() const override;
 
 private:

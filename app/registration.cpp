@@ -1,8 +1,7 @@
-#include "app/demo_components.h"
 #include "app/host.h"
 #include "dialogue/dialogue_types.h"
-#include "engine/audio/audio_registration.h"
 #include "engine/animation/animation_types.h"
+#include "engine/audio/audio_registration.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
@@ -17,7 +16,6 @@
 namespace app {
 
 void registerAllTypes(engine::ComponentRegistry& registry) {
-    registerDemoTypes(registry);
     engine::registerRenderTypes(registry);
     engine::registerPhysicsTypes(registry);
     engine::registerUiTypes(registry);

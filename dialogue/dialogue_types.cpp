@@ -1,9 +1,11 @@
 #include "dialogue/dialogue_types.h"
 
+#include "dialogue/conversation_starter.h"
 #include "dialogue/input_device_manager.h"
 #include "dialogue/interactable.h"
 #include "dialogue/menu_panel.h"
 #include "dialogue/nearby_selector.h"
+#include "dialogue/position_saver.h"
 #include "dialogue/quest_log_hotkey.h"
 #include "dialogue/quest_log_window.h"
 #include "dialogue/quest_tracker.h"
@@ -158,6 +160,12 @@ void registerDialogueTypes(engine::ComponentRegistry& registry) {
     registry.add<Interactable>("Interactable")
         .field("displayName", &Interactable::displayName)
         .field("onUse", &Interactable::onUse);
+
+    registry.add<ConversationStarter>("ConversationStarter")
+        .field("conversation", &ConversationStarter::conversation)
+        .method("startConversation", &ConversationStarter::startConversation);
+
+    registry.add<PositionSaver>("PositionSaver").field("key", &PositionSaver::key);
 
     registry.add<NearbySelector>("NearbySelector")
         .field("useButton", &NearbySelector::useButton)

@@ -34,6 +34,9 @@ public:
     /// The scene object standing for a database actor that is not a participant of the
     /// conversation (a third speaker), or no object.
     virtual ObjectHandle actorObject(std::string_view /*actorName*/) { return {}; }
+    /// The handle that stands for a scene object (none for null), so components of the dialogue
+    /// layer can name their own object or their user as a conversation's participant.
+    virtual ObjectHandle handleOf(engine::SceneObject* /*object*/) { return {}; }
     /// The live scene object a handle stands for, or null (no object, or it is gone). The UI
     /// views use it to find a line's speaker in the scene.
     virtual engine::SceneObject* sceneObject(ObjectHandle /*handle*/) const { return nullptr; }

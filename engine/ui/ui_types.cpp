@@ -40,6 +40,7 @@ void registerUiTypes(ComponentRegistry& registry) {
         .field("blocksPointer", &CanvasGroup::blocksPointer)
         .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     registry.add<UiImage>("Image")
+        .field("sprite", &UiImage::sprite)
         .field<Color>("color", &UiImage::color)
         .field<bool>("raycastTarget", &UiImage::raycastTarget)
         .field("fillMethod", &UiImage::fillMethod)

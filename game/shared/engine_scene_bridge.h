@@ -27,7 +27,7 @@ public:
     explicit EngineSceneBridge(engine::Engine& engine) : engine_(engine) {}
 
     /// The handle that stands for an object in the dialogue layer (none for null).
-    dialogue::ObjectHandle handleOf(engine::SceneObject* object);
+    dialogue::ObjectHandle handleOf(engine::SceneObject* object) override;
     /// The live object a handle stands for, or null once it is destroyed.
     engine::SceneObject* resolve(dialogue::ObjectHandle handle) const;
     engine::SceneObject* sceneObject(dialogue::ObjectHandle handle) const override {

@@ -83,7 +83,11 @@ std::vector<GeneratedFile> uiSheet() {
     SheetBuilder sheet("sprites/ui.png", 32, 512);
     sheet.add("button", roundedBox(96, 32, {72, 58, 96, 255}, {220, 196, 140, 255}, 8));
     sheet.add("button_light", roundedBox(96, 32, {220, 196, 140, 255}, {72, 58, 96, 255}, 8));
-    sheet.add("panel", roundedBox(64, 64, {24, 22, 36, 230}, {200, 180, 130, 255}, 10));
+    // Panels at half the size they are shown at, so their edges stay two pixels wide.
+    const Rgba panelFill{24, 22, 36, 230}, panelEdge{200, 180, 130, 255};
+    sheet.add("panel", roundedBox(64, 64, panelFill, panelEdge, 10));
+    sheet.add("panel_wide", roundedBox(470, 85, panelFill, panelEdge, 10));
+    sheet.add("panel_tall", roundedBox(220, 240, panelFill, panelEdge, 10));
     sheet.add("joystick_base", ring(96, {30, 30, 40, 110}, {230, 230, 240, 170}));
     sheet.add("joystick_knob", ring(48, {230, 230, 240, 200}, {90, 90, 110, 255}));
     sheet.add("use", useIcon());

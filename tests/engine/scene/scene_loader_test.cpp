@@ -126,6 +126,20 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFileObjectAndField) {
         {"event argument naming a component type that is not a string",
          R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","onUse":[{"target":1,"component":"Probe","method":"Pair","args":[{"object":1,"type":3}]}]}]}]})",
          "object 'A', field 'onUse': target 0: 'type' must be a component type name"},
+        {"integer beyond the int range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","count":30000000000}]}]})",
+         "object 'A', field 'count': 30000000000 is out of range"},
+        {"number beyond the float range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","speed":1e300}]}]})",
+         "object 'A', field 'speed': 1e+300 is out of range"},
+        {"vector item beyond the float range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","offset":[1,-1e39,0]}]}]})",
+         "object 'A', field 'offset': item 1: -1e+39 is out of range"},
+        {"layer beyond the int range", R"({"objects":[{"id":1,"name":"A","layer":-3000000000}]})",
+         "object 'A', field 'layer': -3000000000 is out of range"},
+        {"event argument beyond the int range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","onUse":[{"target":1,"component":"Probe","method":"SetCount","args":[4294967296]}]}]}]})",
+         "object 'A', field 'onUse': target 0: 4294967296 is out of range"},
         {"event naming a missing method",
          R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","onUse":[{"target":1,"component":"Probe","method":"Pong"}]}]}]})",
          "has no method 'Pong'"},
@@ -143,6 +157,19 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFileObjectAndField) {
 TEST_F(SceneLoaderTest, DanglingReferenceLoadsAsAbsentAndIsLogged) {
     engine::LogCapture log;
     auto r = world.loadJson(R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","target":42}]}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(world.scene().find("A")->getComponent<Probe>()->target);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "object 'A', field 'target': dangling reference"), 1);
+}
+
+TEST_F(SceneLoaderTest, AFileIdIsNeverReadAsTheInstanceIdOfALiveObject) {
+    // Only copies of live objects refer to objects outside by instance id; a scene file's id
+    // that names none of its objects is dangling whatever objects happen to be alive.
+    SceneObject& bystander = world.scene().createObject("Bystander");
+    auto id = std::to_string(bystander.instanceId());
+    engine::LogCapture log;
+    auto r = world.loadJson(R"({"objects":[{"id":900000,"name":"A","components":[{"type":"Probe","target":)" + id +
+                            "}]}]}");
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(world.scene().find("A")->getComponent<Probe>()->target);
     EXPECT_EQ(log.count(engine::LogLevel::Warning, "object 'A', field 'target': dangling reference"), 1);
