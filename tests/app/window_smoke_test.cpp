@@ -3,6 +3,7 @@
 // screenshot is a picture rather than one flat colour.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,8 +27,9 @@ namespace {
 // A child process started with posix_spawn (no shell); stopped when destroyed.
 class Child {
 public:
+    /// `readyFd`, when not -1, becomes the child's descriptor 3.
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-          const std::string& output = "") {
+          const std::string& output = "", int readyFd = -1) {
         std::vector<char*> args, vars;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -38,7 +40,10 @@ public:
         const std::string sink = output.empty() ? "/dev/null" : output;
         posix_spawn_file_actions_addopen(&actions, 1, sink.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2,
+                                         output.empty() ? "/dev/null" : (output + ".err").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (readyFd >= 0) posix_spawn_file_actions_adddup2(&actions, readyFd, 3);
         if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), vars.data()) != 0)
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -96,31 +101,43 @@ TEST(WindowSmokeTest, TheGameOpensAWindowOnAVirtualDisplayAndDrawsItsMenu) {
         GTEST_SKIP() << "this run makes no windows (SDL's dummy video driver)";
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (the project's scripts install it)";
 
-    // A display number of our own, away from any display that may exist.
-    const int display = 90 + int(getpid() % 100);
-    const std::string name = ":" + std::to_string(display);
-    Child xvfb({"Xvfb", name, "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, environment({}));
-    ASSERT_TRUE(xvfb.started());
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 250 && access(socket.c_str(), F_OK) != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_EQ(access(socket.c_str(), F_OK), 0) << "Xvfb did not start on " << name;
-
     test::TempDataFolder data;
     const std::string shot = (data / "window.png").string();
     const std::string output = (data / "stdout.txt").string();
-    Child game(
-        {ADVENTURE_EXECUTABLE, "--frames", "90", "--screenshot", shot, "--data-dir",
-         data.path().string()},
-        environment({{"DISPLAY", name}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}}),
-        output);
-    ASSERT_TRUE(game.started());
-    ASSERT_EQ(game.wait(120), 0) << "the game did not end cleanly";
+    // A virtual display can refuse its first client on a busy machine (SDL then reports x11 as
+    // not available and the game draws headless): such a run is tried again on a new display.
+    std::string printed, errors;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Xvfb picks a free display and writes its number to descriptor 3 once it takes
+        // connections.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        Child xvfb({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+                   environment({}), "", ready[1]);
+        close(ready[1]);
+        ASSERT_TRUE(xvfb.started());
+        std::string number;
+        pollfd poller{ready[0], POLLIN, 0};
+        for (char c = 0; poll(&poller, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n';)
+            number += c;
+        close(ready[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not report a display";
 
-    auto printed = engine::readFile(output);
-    ASSERT_TRUE(printed);
-    EXPECT_NE(printed->find("window: frames: 90"), std::string::npos)
-        << "the run was not windowed: " << *printed;
+        Child game({ADVENTURE_EXECUTABLE, "--frames", "90", "--screenshot", shot, "--data-dir",
+                    data.path().string()},
+                   environment({{"DISPLAY", ":" + number},
+                                {"SDL_VIDEODRIVER", "x11"},
+                                {"SDL_AUDIODRIVER", "dummy"}}),
+                   output);
+        ASSERT_TRUE(game.started());
+        ASSERT_EQ(game.wait(120), 0) << "the game did not end cleanly";
+        printed = engine::readFile(output).value_or("");
+        errors = engine::readFile(output + ".err").value_or("");
+        if (printed.find("window: frames: 90") != std::string::npos) break;
+        if (errors.find("x11 not available") == std::string::npos) break;
+    }
+    ASSERT_NE(printed.find("window: frames: 90"), std::string::npos)
+        << "the run was not windowed: " << printed << errors;
     auto image = engine::loadImageFile(shot);
     ASSERT_TRUE(image) << image.error;
     std::set<uint32_t> colours;
