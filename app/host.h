@@ -51,6 +51,8 @@ public:
     /// The window or the headless target every frame is drawn into.
     engine::RenderDevice& renderDevice() { return *device_; }
     engine::SceneManager& scenes() { return *scenes_; }
+    /// The content's assets, loaded once per run.
+    engine::AssetCache& assets() { return assets_; }
     engine::InputSystem& input() { return input_; }
     dialogue::Runtime& dialogue() { return dialogue_; }
 

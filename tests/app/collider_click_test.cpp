@@ -24,7 +24,8 @@ TEST(ColliderClickTest, AMouseClickOverAColliderReachesItThroughTheMainCamera) {
     app::Options options;
     options.headless = true;
     options.dataDir = data.path().string();
-    options.contentDir = (testing_support::contentRoot().parent_path() / "tests/app/content").string();
+    options.contentDir =
+        (testing_support::contentRoot().parent_path() / "tests/app/content").string();
     app::GameHost host(options);
     host.engine().registry().add<ClickCounter>("ClickCounter");
     ASSERT_TRUE(host.start());
