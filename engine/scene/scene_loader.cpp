@@ -298,12 +298,14 @@ json SceneLoader::serialize(const std::vector<SceneObject*>& roots) const {
 SceneObject* SceneLoader::instantiate(SceneObject& original, const Placement& p) {
     json doc = serialize({&original});
     Placement placement = p;
-    // Without a parent given, a copy lands where the original stands (world pose).
-    if (!placement.parent) {
+    // Under a parent the copy takes the original's local pose (as written); without one, or
+    // when the world pose is to stay, it lands where the original stands.
+    if (!placement.parent || placement.worldPositionStays) {
         if (!placement.position) placement.position = original.transform().position();
         if (!placement.rotation) placement.rotation = original.transform().rotation();
+        FieldWriter writer;
+        doc["objects"][0]["scale"] = FieldCodec<Vec3>::write(original.transform().lossyScale(), writer);
     }
-    doc["objects"][0]["scale"] = FieldCodec<Vec3>::write(original.transform().lossyScale(), *std::make_unique<FieldWriter>());
     LoadResult r = loadData(original.scene(), doc, "copy of '" + original.name() + "'", placement, true);
     return r.ok ? r.firstRoot() : nullptr;
 }

@@ -244,4 +244,43 @@ TEST_F(SceneLoaderTest, CopyOfALiveObjectRemapsInternalReferences) {
     EXPECT_TRUE(engine::approxEqual(copy->transform().position(), engine::Vec3(4, 5, 0)));
 }
 
+TEST_F(SceneLoaderTest, CopyOfAChildKeepsItsLocalPoseUnderAParentOrItsWorldPoseWhenAsked) {
+    world.loadJson(R"({"objects": [
+        {"id": 1, "name": "Panel", "position": [5, 1, 0], "rotation": [0, 0, 30], "scale": [2, 2, 1]},
+        {"id": 2, "name": "Row", "parent": 1, "position": [1, 3, 0], "scale": [1, 0.5, 1]},
+        {"id": 3, "name": "Other", "position": [-4, 0, 0], "scale": [3, 3, 1]}
+    ]})");
+    SceneObject* panel = world.scene().find("Panel");
+    SceneObject* other = world.scene().find("Other");
+    SceneObject* row = world.scene().find("Row");
+    struct Case {
+        const char* name;
+        SceneObject* parent;
+        bool worldPositionStays;
+    };
+    const Case cases[] = {
+        {"under its own parent, local pose", panel, false},
+        {"under another parent, local pose", other, false},
+        {"under another parent, world pose", other, true},
+        {"at the root, world pose", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        engine::Placement placement;
+        placement.parent = c.parent;
+        placement.worldPositionStays = c.worldPositionStays;
+        SceneObject* copy = world.scenes.loader().instantiate(*row, placement);
+        ASSERT_NE(copy, nullptr) << c.name;
+        EXPECT_EQ(copy->parent(), c.parent) << c.name;
+        const engine::Transform& t = copy->transform();
+        const engine::Transform& o = row->transform();
+        bool local = c.parent && !c.worldPositionStays;
+        engine::Vec3 position = local ? t.localPosition() : t.position();
+        engine::Vec3 scale = local ? t.localScale() : t.lossyScale();
+        EXPECT_TRUE(engine::approxEqual(position, local ? o.localPosition() : o.position()))
+            << c.name << ": position " << position.x << ", " << position.y;
+        EXPECT_LT((scale - (local ? o.localScale() : o.lossyScale())).magnitude(), 1e-4f)
+            << c.name << ": scale " << scale.x << ", " << scale.y;
+    }
+}
+
 }  // namespace
