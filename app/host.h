@@ -54,6 +54,7 @@ public:
     /// The content's assets, loaded once per run.
     engine::AssetCache& assets() { return assets_; }
     engine::InputSystem& input() { return input_; }
+    engine::UiSystem& ui() { return ui_; }
     dialogue::Runtime& dialogue() { return dialogue_; }
 
 private:
