@@ -107,7 +107,7 @@ TEST(WindowSmokeTest, TheGameOpensAWindowOnAVirtualDisplayAndDrawsItsMenu) {
     // A virtual display can refuse its first client on a busy machine (SDL then reports x11 as
     // not available and the game draws headless): such a run is tried again on a new display.
     std::string printed, errors;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         // Xvfb picks a free display and writes its number to descriptor 3 once it takes
         // connections.
         int ready[2];
