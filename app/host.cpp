@@ -81,8 +81,8 @@ GameHost::GameHost(const Options& options)
     uiDraw_ = std::make_unique<UiDrawPass>(ui_, renderer_->frameRenderer());
     engine_.addSystem(uiDraw_.get());
     engine::registerRenderAssetLoaders(assets_);
+    // The audio system joins the frame itself (adding it again would mix every frame twice).
     audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
-    engine_.addSystem(audio_.get());
     engine::registerAudioAssets(assets_, audio_->mixer());
 
     bridge_ = std::make_unique<game::EngineSceneBridge>(engine_);

@@ -26,11 +26,13 @@ void invokePersistent(const PersistentCall& call, std::span<const Value> eventAr
     ComponentRegistry* registry = target->scene().context().registry;
     if (!type && registry) type = registry->find(call.componentType);
     Component* comp = nullptr;
-    for (auto& c : target->components())
-        if (!c->destroyRequested() && c->type() == type) {
-            comp = c.get();
-            break;
-        }
+    // An unknown type matches nothing (unregistered components carry no type either).
+    if (type)
+        for (auto& c : target->components())
+            if (!c->destroyRequested() && c->type() == type) {
+                comp = c.get();
+                break;
+            }
     if (!comp) {
         Log::warning("Event target '{}' has no component '{}'", target->name(), call.componentType);
         return;

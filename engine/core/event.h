@@ -54,12 +54,14 @@ public:
 
     /// Scene-data targets first, then the code listeners present when the invoke started.
     void invoke(Args... args) {
+        // Both lists as they are now: what the targets and listeners change applies from the
+        // next invoke on.
+        auto snapshot = listeners_;
         if (!persistent_.empty()) {
             std::vector<Value> values{toValue(args)...};
             auto calls = persistent_;
             for (auto& c : calls) invokePersistent(c, values);
         }
-        auto snapshot = listeners_;
         if (!snapshot) return;
         for (auto& l : *snapshot) l.fn(args...);
     }

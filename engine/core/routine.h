@@ -2,6 +2,7 @@
 // of a frame, scaled or unscaled seconds, a condition, or a child routine.
 #pragma once
 
+#include <cmath>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -111,8 +112,10 @@ struct WaitAwaiter {
         if (s->clock) {
             s->issuedFrame = s->clock->frame();
             s->issuedStep = s->clock->step();
-            if (kind == WaitKind::Seconds) s->resumeAt = s->clock->scaledTime() + amount;
-            if (kind == WaitKind::UnscaledSeconds) s->resumeAt = s->clock->unscaledTime() + amount;
+            // A NaN wait would compare false forever: it counts as 0 (the next frame).
+            double wait = std::isnan(amount) ? 0.0 : amount;
+            if (kind == WaitKind::Seconds) s->resumeAt = s->clock->scaledTime() + wait;
+            if (kind == WaitKind::UnscaledSeconds) s->resumeAt = s->clock->unscaledTime() + wait;
         }
     }
     void await_resume() const noexcept {}

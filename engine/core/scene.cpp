@@ -202,6 +202,16 @@ void Scene::processDestroys() {
             finalizeDestroy(*o);
             o->transform_.detachFromParent();
         }
+        // The hooks may have made or moved an object under a destroyed parent, or moved an
+        // object that was asked for out from under its parent: each goes too, or it would be
+        // left pointing at a freed parent or never destroyed.
+        for (auto& o : objects_) {
+            if (!o->alive()) continue;
+            SceneObject* p = o->parent();
+            if (!o->destroyRequested_ && !(p && !p->alive())) continue;
+            if (!o->destroyRequested_) markDestroyed(*o);
+            destroyQueue_.push_back(o.get());
+        }
     }
     if (!any) return;
     auto dead = [](Component* c) { return !c->alive(); };

@@ -75,24 +75,28 @@ bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesyst
                 }
         }
     };
-    // What every other object's components hold before the command: a command may also change
-    // an object it refers to (a path builder fills another object's mover), and those changes
-    // are saved too.
+    // What every component holds before the command: a command may also change an object it
+    // refers to (a path builder fills another object's mover), and those changes are saved too.
+    // Only the fields the command changed are written: the others keep the file's own text (an
+    // asset that could not be loaded here, or a dangling reference, reads as absent and would
+    // otherwise be written back as null).
     std::map<std::pair<size_t, size_t>, nlohmann::json> before;
     for (size_t i = 0; i < loaded.objects.size(); ++i)
-        if (i != targetIndex)
-            forEachEntry(i, [&](size_t e, nlohmann::json&, const Component& c) {
-                before[{i, e}] = loader.serializeComponent(c, writer);
-            });
+        forEachEntry(i, [&](size_t e, nlohmann::json&, const Component& c) {
+            before[{i, e}] = loader.serializeComponent(c, writer);
+        });
 
     receiver->type()->methodByArity(command, 0)->call(*receiver, {});
 
     for (size_t i = 0; i < loaded.objects.size(); ++i)
         forEachEntry(i, [&](size_t e, nlohmann::json& entry, const Component& c) {
             nlohmann::json fresh = loader.serializeComponent(c, writer);
-            if (i != targetIndex && fresh == before[{i, e}]) return;
+            const nlohmann::json& old = before[{i, e}];
             for (auto& [key, value] : fresh.items())
-                if (key != "type") entry[key] = value;
+                if (key != "type" && (!old.contains(key) || old[key] != value)) entry[key] = value;
+            // A member the component no longer writes ("enabled": false once enabled again).
+            for (auto& item : old.items())
+                if (!fresh.contains(item.key())) entry.erase(item.key());
         });
     if (!writeFileAtomic(sceneFile, doc->dump(2) + "\n")) return false;
     Log::info("'{}': ran '{}' on '{}' and saved the scene", sceneFile.string(), command,

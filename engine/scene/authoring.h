@@ -12,10 +12,9 @@ namespace engine {
 
 /// Runs `command` (a registered method without arguments) on the first component of the
 /// object named `objectName` that has it, then rewrites the file (temp file and rename) with
-/// that object's component fields as they are afterwards, and with the fields of any other
-/// object's components the command changed (a path builder fills another object's mover);
-/// everything else in the file stays as it was. Returns false with a logged error naming the
-/// file, object or command.
+/// the component fields the command changed, on that object or any other (a path builder
+/// fills another object's mover); everything else in the file stays as it was. Returns false
+/// with a logged error naming the file, object or command.
 bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile,
                          const std::string& objectName, const std::string& command);
 

@@ -1,9 +1,32 @@
 #include "engine/scene/field_codecs.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 std::string expected(const char* what, const json& j) {
     return std::string("expected ") + what + ", found " + j.type_name();
+}
+
+std::string readInt(const json& j, int& out) {
+    if (!j.is_number_integer()) return expected("an integer", j);
+    bool fits = j.is_number_unsigned()
+                    ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                    : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                          j.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) return j.dump() + " is out of range";
+    out = static_cast<int>(j.get<int64_t>());
+    return {};
+}
+
+std::string readFloat(const json& j, float& out) {
+    if (!j.is_number()) return expected("a number", j);
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        return j.dump() + " is out of range";
+    out = static_cast<float>(d);
+    return {};
 }
 
 std::string readFloats(const json& j, float* out, size_t n, size_t minimum) {
@@ -18,7 +41,8 @@ std::string readFloats(const json& j, float* out, size_t n, size_t minimum) {
                 continue;
             }
             if (!j[k].is_number()) return std::string("member '") + k + "' is not a number";
-            out[i] = j[k].get<float>();
+            if (std::string err = readFloat(j[k], out[i]); !err.empty())
+                return std::string("member '") + k + "': " + err;
         }
         return {};
     }
@@ -27,7 +51,8 @@ std::string readFloats(const json& j, float* out, size_t n, size_t minimum) {
                " numbers, found " + j.type_name();
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return "item " + std::to_string(i) + " is not a number";
-        out[i] = j[i].get<float>();
+        if (std::string err = readFloat(j[i], out[i]); !err.empty())
+            return "item " + std::to_string(i) + ": " + err;
     }
     return {};
 }
@@ -35,8 +60,15 @@ std::string readFloats(const json& j, float* out, size_t n, size_t minimum) {
 std::string readValue(Value& out, const json& j, FieldReader& r) {
     if (j.is_null()) out = std::monostate{};
     else if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>();
-    else if (j.is_number()) out = j.get<float>();
+    else if (j.is_number_integer()) {
+        int i = 0;
+        if (std::string err = readInt(j, i); !err.empty()) return err;
+        out = i;
+    } else if (j.is_number()) {
+        float f = 0;
+        if (std::string err = readFloat(j, f); !err.empty()) return err;
+        out = f;
+    }
     else if (j.is_string()) out = j.get<std::string>();
     else if (j.is_object() && j.contains("object")) {
         if (j.contains("type") && !j["type"].is_string()) return "'type' must be a component type name";

@@ -49,6 +49,10 @@ template <typename E>
 struct HasEnumNames<E, std::void_t<decltype(EnumNames<E>::names)>> : std::true_type {};
 
 std::string expected(const char* what, const json& j);
+/// Reads a JSON integer that fits an int; an error text otherwise ("" on success).
+std::string readInt(const json& j, int& out);
+/// Reads a JSON number that fits a float (no infinity from an overflowing double).
+std::string readFloat(const json& j, float& out);
 
 template <>
 struct FieldCodec<bool> {
@@ -62,21 +66,13 @@ struct FieldCodec<bool> {
 
 template <>
 struct FieldCodec<int> {
-    static std::string read(int& v, const json& j, FieldReader&) {
-        if (!j.is_number_integer()) return expected("an integer", j);
-        v = j.get<int>();
-        return {};
-    }
+    static std::string read(int& v, const json& j, FieldReader&) { return readInt(j, v); }
     static json write(const int& v, FieldWriter&) { return v; }
 };
 
 template <>
 struct FieldCodec<float> {
-    static std::string read(float& v, const json& j, FieldReader&) {
-        if (!j.is_number()) return expected("a number", j);
-        v = j.get<float>();
-        return {};
-    }
+    static std::string read(float& v, const json& j, FieldReader&) { return readFloat(j, v); }
     static json write(const float& v, FieldWriter&) { return v; }
 };
 
@@ -134,7 +130,9 @@ template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string read(E& v, const json& j, FieldReader&) {
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            int raw = 0;
+            if (std::string err = readInt(j, raw); !err.empty()) return err;
+            v = static_cast<E>(raw);
             return {};
         }
         if constexpr (HasEnumNames<E>::value) {

@@ -60,6 +60,11 @@ std::string objectLabel(const json& o, size_t index) {
 
 LoadResult SceneLoader::load(Scene& scene, const json& doc, const std::string& label,
                              const Placement& placement) {
+    return loadData(scene, doc, label, placement, false);
+}
+
+LoadResult SceneLoader::loadData(Scene& scene, const json& doc, const std::string& label,
+                                 const Placement& placement, bool liveCopy) {
     LoadResult result;
     auto fail = [&](const std::string& objectName, const std::string& field, const std::string& what) {
         result.ok = false;
@@ -121,11 +126,12 @@ LoadResult SceneLoader::load(Scene& scene, const json& doc, const std::string& l
     }
 
     FieldReader reader(label, assets_, &registry_);
-    reader.externalLookup = [&scene](int64_t instanceId) -> SceneObject* {
-        for (auto& o : scene.objects())
-            if (static_cast<int64_t>(o->instanceId()) == instanceId) return o.get();
-        return nullptr;
-    };
+    if (liveCopy)
+        reader.externalLookup = [&scene](int64_t instanceId) -> SceneObject* {
+            for (auto& o : scene.objects())
+                if (static_cast<int64_t>(o->instanceId()) == instanceId) return o.get();
+            return nullptr;
+        };
 
     scene.beginBatch();
     std::vector<SceneObject*> made(objs.size());
@@ -151,8 +157,10 @@ LoadResult SceneLoader::load(Scene& scene, const json& doc, const std::string& l
             obj.setTag(o["tag"].get<std::string>());
         }
         if (o.contains("layer")) {
+            int layer = 0;
             if (!o["layer"].is_number_integer()) return abort(name, "layer", "must be an integer");
-            obj.setLayer(o["layer"].get<int>());
+            if (std::string err = readInt(o["layer"], layer); !err.empty()) return abort(name, "layer", err);
+            obj.setLayer(layer);
         }
         Vec3 pos, rot, scl{1, 1, 1};
         for (auto [key, target] : {std::pair{"position", &pos}, {"rotation", &rot}, {"scale", &scl}}) {
@@ -290,13 +298,15 @@ json SceneLoader::serialize(const std::vector<SceneObject*>& roots) const {
 SceneObject* SceneLoader::instantiate(SceneObject& original, const Placement& p) {
     json doc = serialize({&original});
     Placement placement = p;
-    // Without a parent given, a copy lands where the original stands (world pose).
-    if (!placement.parent) {
+    // Under a parent the copy takes the original's local pose (as written); without one, or
+    // when the world pose is to stay, it lands where the original stands.
+    if (!placement.parent || placement.worldPositionStays) {
         if (!placement.position) placement.position = original.transform().position();
         if (!placement.rotation) placement.rotation = original.transform().rotation();
+        FieldWriter writer;
+        doc["objects"][0]["scale"] = FieldCodec<Vec3>::write(original.transform().lossyScale(), writer);
     }
-    doc["objects"][0]["scale"] = FieldCodec<Vec3>::write(original.transform().lossyScale(), *std::make_unique<FieldWriter>());
-    LoadResult r = load(original.scene(), doc, "copy of '" + original.name() + "'", placement);
+    LoadResult r = loadData(original.scene(), doc, "copy of '" + original.name() + "'", placement, true);
     return r.ok ? r.firstRoot() : nullptr;
 }
 

@@ -58,6 +58,11 @@ public:
     nlohmann::json serializeComponent(const Component& c, FieldWriter& w) const;
 
 private:
+    /// `liveCopy`: the data came from serialize(), so ids outside it are instance ids of live
+    /// objects; in files they are dangling.
+    LoadResult loadData(Scene& scene, const nlohmann::json& doc, const std::string& label,
+                        const Placement& placement, bool liveCopy);
+
     const ComponentRegistry& registry_;
     AssetCache* assets_;
 };

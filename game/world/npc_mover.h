@@ -41,6 +41,8 @@ public:
     bool waiting() const { return isWaiting; }
     /// The current target in world space.
     engine::Vec3 positionTarget() const { return PositionTarget; }
+    /// Recomputes the target from `TargetPositionIndex` (a restored saved state sets the index).
+    void retarget() { computeTarget(); }
 
     void onStart() override;
     void onStep() override;

@@ -107,6 +107,8 @@ void NPCSaver::applyData(const std::string& text) {
             "[NPCSaver] '{}' has no child; the character's position is not restored",
             gameObject().name());
     mover->_moving = data->move;
+    // The mover's target still names the point it had before the load.
+    mover->retarget();
 }
 
 }  // namespace game

@@ -104,8 +104,8 @@ TEST(WindowSmokeTest, TheGameOpensAWindowOnAVirtualDisplayAndDrawsItsMenu) {
     test::TempDataFolder data;
     const std::string shot = (data / "window.png").string();
     const std::string output = (data / "stdout.txt").string();
-    // A virtual display can refuse its first client on a busy machine (SDL then reports x11 as
-    // not available and the game draws headless): such a run is tried again on a new display.
+    // A virtual display can refuse its first clients on a busy machine (the game then finds no
+    // display and draws headless): such a run is tried again on a new display.
     std::string printed, errors;
     for (int attempt = 0; attempt < 5; ++attempt) {
         // Xvfb picks a free display and writes its number to descriptor 3 once it takes
@@ -134,7 +134,6 @@ TEST(WindowSmokeTest, TheGameOpensAWindowOnAVirtualDisplayAndDrawsItsMenu) {
         printed = engine::readFile(output).value_or("");
         errors = engine::readFile(output + ".err").value_or("");
         if (printed.find("window: frames: 90") != std::string::npos) break;
-        if (errors.find("x11 not available") == std::string::npos) break;
     }
     ASSERT_NE(printed.find("window: frames: 90"), std::string::npos)
         << "the run was not windowed: " << printed << errors;

@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "engine/core/math.h"
+
 namespace testing_support {
 
 std::filesystem::path contentRoot() {
@@ -45,8 +49,12 @@ void TestWorld::frames(int count, float dt) {
 }
 
 void TestWorld::runFor(float seconds, float dt) {
-    int n = static_cast<int>(seconds / dt + 0.5f);
-    frames(n, dt);
+    if (!(dt > 0) || !std::isfinite(dt)) {
+        ADD_FAILURE() << "runFor needs a positive frame delta, got " << dt;
+        return;
+    }
+    // Guarded: a NaN or huge quotient must not reach a plain float-to-int conversion.
+    frames(engine::toIntSafe(static_cast<double>(seconds) / dt + 0.5), dt);
 }
 
 }  // namespace testing_support

@@ -192,3 +192,70 @@ TEST_F(LifecycleTest, ChildrenAreDestroyedWithTheirParent) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Runs an action from its onDestroy (while the frame's destruction is under way).
+class OnDestroyAction : public Component {
+public:
+    std::function<void(OnDestroyAction&)> action;
+    void onDestroy() override {
+        if (action) std::exchange(action, nullptr)(*this);
+    }
+};
+
+TEST_F(LifecycleTest, ObjectsLeftUnderOrTakenFromADestroyedParentGoWithIt) {
+    struct Case {
+        const char* name;
+        const char* leftoverName;
+        // Given the parent about to be destroyed, its child and a bystander root, sets up
+        // hooks that leave `leftover` under (or taken from) the parent during its destruction.
+        std::function<void(SceneObject& parent, SceneObject& child, SceneObject& bystander,
+                           engine::Ref<SceneObject>& leftover)>
+            arrange;
+    };
+    const Case cases[] = {
+        {"made under the parent by a child's onDestroy", "Late",
+         [](SceneObject& parent, SceneObject& child, SceneObject&, engine::Ref<SceneObject>& leftover) {
+             child.addComponent<OnDestroyAction>()->action = [&parent, &leftover](OnDestroyAction& self) {
+                 SceneObject& made = self.scene().createObject("Late", &parent);
+                 made.addComponent<Recorder>();
+                 leftover = &made;
+             };
+         }},
+        {"moved under the parent by a child's onDestroy", "Bystander",
+         [](SceneObject& parent, SceneObject& child, SceneObject& bystander, engine::Ref<SceneObject>& leftover) {
+             child.addComponent<OnDestroyAction>()->action = [&parent, &bystander](OnDestroyAction&) {
+                 bystander.transform().setParent(&parent.transform());
+             };
+             leftover = &bystander;
+         }},
+        {"taken out from under the parent by the parent's onDestroy", "Child",
+         [](SceneObject& parent, SceneObject& child, SceneObject&, engine::Ref<SceneObject>& leftover) {
+             parent.addComponent<OnDestroyAction>()->action = [&child](OnDestroyAction&) {
+                 child.transform().setParent(nullptr);
+             };
+             leftover = &child;
+         }},
+    };
+    for (const auto& c : cases) {
+        world.engine.unloadScene();
+        auto& parent = world.scene().createObject("Parent");
+        auto& child = world.scene().createObject("Child", &parent);
+        child.addComponent<Recorder>();
+        auto& bystander = world.scene().createObject("Bystander");
+        bystander.addComponent<Recorder>();
+        engine::Ref<SceneObject> leftover;
+        c.arrange(parent, child, bystander, leftover);
+        journal.clear();
+        parent.destroy();
+        world.frames(1);
+        EXPECT_TRUE(leftover.wasDestroyed()) << c.name << ": destroyed with its parent";
+        std::string name = c.leftoverName;
+        EXPECT_NE(std::find(journal.begin(), journal.end(), name + ":destroy"), journal.end()) << c.name;
+        for (auto& o : world.scene().objects()) EXPECT_NE(o->name(), name) << c.name << ": freed";
+        world.frames(1);
+    }
+}
+
+}  // namespace

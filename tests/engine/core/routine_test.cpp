@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/scene.h"
 #include "tests/support/test_world.h"
 
@@ -42,6 +44,8 @@ TEST(RoutineTest, EveryWaitKindUnderTimeScales) {
         {"next frame, scale 1", 0, 0, 1, {"begin@1", "end@2"}},
         {"next frame, scale 0", 0, 0, 0, {"begin@1", "end@2"}},
         {"seconds 0 resumes next frame", 1, 0, 1, {"begin@1", "end@2"}},
+        {"seconds NaN resumes next frame", 1, std::nan(""), 1, {"begin@1", "end@2"}},
+        {"unscaled seconds NaN resumes next frame", 2, std::nan(""), 1, {"begin@1", "end@2"}},
         {"seconds 0.3 at scale 1", 1, 0.3, 1, {"begin@1", "end@4"}},
         {"seconds 0.3 at scale 2", 1, 0.3, 2, {"begin@1", "end@3"}},
         {"seconds at scale 0 never end", 1, 0.3, 0, {"begin@1"}},

@@ -70,3 +70,51 @@ TEST(AuthoringTest, ASceneNameThatIsNotAStringFallsBackToTheFileName) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Picture : engine::Asset {};
+
+/// A command that changes one field and leaves the others as they were loaded.
+class Counter : public engine::Component {
+public:
+    int n = 0;
+    float speed = 0;
+    std::shared_ptr<Picture> icon;
+    engine::Ref<engine::SceneObject> other;
+    void Bump() { ++n; }
+    void Wake() { setEnabled(true); }
+};
+
+TEST(AuthoringTest, FieldsTheCommandDidNotChangeKeepTheirTextInTheFile) {
+    testing_support::TestWorld world;
+    world.registry()
+        .add<Counter>("Counter")
+        .field("n", &Counter::n)
+        .field("speed", &Counter::speed)
+        .field("icon", &Counter::icon)
+        .field("other", &Counter::other)
+        .method("Bump", &Counter::Bump)
+        .method("Wake", &Counter::Wake);
+    test::TempDataFolder dir;
+    auto file = dir.path() / "scene.json";
+    // The picture cannot be loaded here (no loader) and the reference dangles: both load as
+    // absent, and neither may be lost when the file is written back.
+    std::ofstream(file) << R"({"objects": [{"id": 10, "name": "A", "components": [
+        {"type": "Counter", "n": 1, "speed": 0.1, "icon": "pictures/a.png", "other": 77}]}]})";
+    ASSERT_TRUE(engine::runAuthoringCommand(world.engine, world.assets, file, "A", "Bump"));
+    auto entry = nlohmann::json::parse(*engine::readFile(file))["objects"][0]["components"][0];
+    EXPECT_EQ(entry["n"], 2);
+    EXPECT_EQ(entry["icon"], "pictures/a.png");
+    EXPECT_EQ(entry["other"], 77);
+    EXPECT_EQ(entry["speed"].dump(), "0.1");
+
+    std::ofstream(file) << R"({"objects": [{"id": 10, "name": "A", "components": [
+        {"type": "Counter", "enabled": false, "n": 1}]}]})";
+    ASSERT_TRUE(engine::runAuthoringCommand(world.engine, world.assets, file, "A", "Wake"));
+    entry = nlohmann::json::parse(*engine::readFile(file))["objects"][0]["components"][0];
+    EXPECT_FALSE(entry.contains("enabled")) << "enabled by the command: " << entry.dump();
+    EXPECT_EQ(entry["n"], 1);
+}
+
+}  // namespace

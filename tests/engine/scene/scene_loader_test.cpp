@@ -126,6 +126,20 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFileObjectAndField) {
         {"event argument naming a component type that is not a string",
          R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","onUse":[{"target":1,"component":"Probe","method":"Pair","args":[{"object":1,"type":3}]}]}]}]})",
          "object 'A', field 'onUse': target 0: 'type' must be a component type name"},
+        {"integer beyond the int range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","count":30000000000}]}]})",
+         "object 'A', field 'count': 30000000000 is out of range"},
+        {"number beyond the float range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","speed":1e300}]}]})",
+         "object 'A', field 'speed': 1e+300 is out of range"},
+        {"vector item beyond the float range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","offset":[1,-1e39,0]}]}]})",
+         "object 'A', field 'offset': item 1: -1e+39 is out of range"},
+        {"layer beyond the int range", R"({"objects":[{"id":1,"name":"A","layer":-3000000000}]})",
+         "object 'A', field 'layer': -3000000000 is out of range"},
+        {"event argument beyond the int range",
+         R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","onUse":[{"target":1,"component":"Probe","method":"SetCount","args":[4294967296]}]}]}]})",
+         "object 'A', field 'onUse': target 0: 4294967296 is out of range"},
         {"event naming a missing method",
          R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","onUse":[{"target":1,"component":"Probe","method":"Pong"}]}]}]})",
          "has no method 'Pong'"},
@@ -143,6 +157,19 @@ TEST_F(SceneLoaderTest, BadDataIsRefusedWithFileObjectAndField) {
 TEST_F(SceneLoaderTest, DanglingReferenceLoadsAsAbsentAndIsLogged) {
     engine::LogCapture log;
     auto r = world.loadJson(R"({"objects":[{"id":1,"name":"A","components":[{"type":"Probe","target":42}]}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(world.scene().find("A")->getComponent<Probe>()->target);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "object 'A', field 'target': dangling reference"), 1);
+}
+
+TEST_F(SceneLoaderTest, AFileIdIsNeverReadAsTheInstanceIdOfALiveObject) {
+    // Only copies of live objects refer to objects outside by instance id; a scene file's id
+    // that names none of its objects is dangling whatever objects happen to be alive.
+    SceneObject& bystander = world.scene().createObject("Bystander");
+    auto id = std::to_string(bystander.instanceId());
+    engine::LogCapture log;
+    auto r = world.loadJson(R"({"objects":[{"id":900000,"name":"A","components":[{"type":"Probe","target":)" + id +
+                            "}]}]}");
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(world.scene().find("A")->getComponent<Probe>()->target);
     EXPECT_EQ(log.count(engine::LogLevel::Warning, "object 'A', field 'target': dangling reference"), 1);
@@ -215,6 +242,45 @@ TEST_F(SceneLoaderTest, CopyOfALiveObjectRemapsInternalReferences) {
     EXPECT_EQ(p->target->parent(), copy);
     EXPECT_EQ(p->peer.get(), world.scene().find("Outside")->getComponent<Probe>());
     EXPECT_TRUE(engine::approxEqual(copy->transform().position(), engine::Vec3(4, 5, 0)));
+}
+
+TEST_F(SceneLoaderTest, CopyOfAChildKeepsItsLocalPoseUnderAParentOrItsWorldPoseWhenAsked) {
+    world.loadJson(R"({"objects": [
+        {"id": 1, "name": "Panel", "position": [5, 1, 0], "rotation": [0, 0, 30], "scale": [2, 2, 1]},
+        {"id": 2, "name": "Row", "parent": 1, "position": [1, 3, 0], "scale": [1, 0.5, 1]},
+        {"id": 3, "name": "Other", "position": [-4, 0, 0], "scale": [3, 3, 1]}
+    ]})");
+    SceneObject* panel = world.scene().find("Panel");
+    SceneObject* other = world.scene().find("Other");
+    SceneObject* row = world.scene().find("Row");
+    struct Case {
+        const char* name;
+        SceneObject* parent;
+        bool worldPositionStays;
+    };
+    const Case cases[] = {
+        {"under its own parent, local pose", panel, false},
+        {"under another parent, local pose", other, false},
+        {"under another parent, world pose", other, true},
+        {"at the root, world pose", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        engine::Placement placement;
+        placement.parent = c.parent;
+        placement.worldPositionStays = c.worldPositionStays;
+        SceneObject* copy = world.scenes.loader().instantiate(*row, placement);
+        ASSERT_NE(copy, nullptr) << c.name;
+        EXPECT_EQ(copy->parent(), c.parent) << c.name;
+        const engine::Transform& t = copy->transform();
+        const engine::Transform& o = row->transform();
+        bool local = c.parent && !c.worldPositionStays;
+        engine::Vec3 position = local ? t.localPosition() : t.position();
+        engine::Vec3 scale = local ? t.localScale() : t.lossyScale();
+        EXPECT_TRUE(engine::approxEqual(position, local ? o.localPosition() : o.position()))
+            << c.name << ": position " << position.x << ", " << position.y;
+        EXPECT_LT((scale - (local ? o.localScale() : o.lossyScale())).magnitude(), 1e-4f)
+            << c.name << ": scale " << scale.x << ", " << scale.y;
+    }
 }
 
 }  // namespace

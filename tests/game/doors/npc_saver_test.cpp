@@ -144,7 +144,18 @@ TEST_F(NPCSaverTest, APatrolSavedInAPauseWalksOnAfterALoad) {
     ASSERT_TRUE(saves.save("1"));
     EXPECT_EQ(nlohmann::json::parse(keptText("NPCSaver:Floor 1/Guard"))["move"], true)
         << "a pause is kept as walking";
+    // The target right when the kept text is applied, before any step of the loaded scene.
+    bool targetIsRestoredPoint = false;
+    auto id = saves.loaded.addListener([&](const std::string&) {
+        engine::SceneObject* g = world.engine.scene()->find("Guard");
+        auto* m = g->getComponent<game::NPCMover>();
+        targetIsRestoredPoint =
+            engine::approxEqual(m->positionTarget().xy(), g->transform().transformPoint({2, 2, 0}).xy());
+    });
     loadSlot();
+    saves.loaded.removeListener(id);
+    EXPECT_TRUE(targetIsRestoredPoint)
+        << "the restored index is the target at once, not the point the fresh scene started with";
     EXPECT_TRUE(mover->_moving);
     EXPECT_EQ(mover->TargetPositionIndex, 2);
     steps(40);
