@@ -497,22 +497,18 @@ void tomPatrols(Road& r) {
         [&] { return fmt::format("Tom walked {:.2f} units; paused: {}", walked, paused); });
 }
 
-// On a touchscreen: the touch controls appear, the joystick walks the hero to Tom and the
-// Use button starts his conversation; the controls hide while it runs.
-void touchToTom(Road& r) {
-    r.connectTouchscreen();
-    r.step("the touch controls appear with the touchscreen", 1,
-           [&] { return r.shown("Joystick Knob") && r.shown("UsableAndroidControl"); });
+// Steers the on-screen joystick toward Tom (who keeps walking) until the selector picks him.
+bool approachTom(Road& r, const std::string& name) {
     auto* selector = r.component<dialogue::NearbySelector>("Hero");
     auto knob = r.screenCentre("Joystick Knob");
     if (!knob) {
-        r.fail("the joystick walks the hero to Tom", "the joystick is not on screen");
-        return;
+        r.fail(name, "the joystick is not on screen");
+        return false;
     }
     r.touch(0, *knob, engine::TouchPhase::Began);
     r.frames(1);
-    r.step(
-        "the joystick walks the hero to Tom", 12,
+    const bool ok = r.step(
+        name, 12,
         [&] {
             return selector && selector->currentSelection() &&
                    selector->currentSelection()->name() == "Tom Body";
@@ -524,6 +520,16 @@ void touchToTom(Road& r) {
         });
     r.touch(0, *knob, engine::TouchPhase::Ended);
     r.frames(2);
+    return ok;
+}
+
+// On a touchscreen: the touch controls appear, the joystick walks the hero to Tom and the
+// Use button starts his conversation; the controls hide while it runs.
+void touchToTom(Road& r) {
+    r.connectTouchscreen();
+    r.step("the touch controls appear with the touchscreen", 1,
+           [&] { return r.shown("Joystick Knob") && r.shown("UsableAndroidControl"); });
+    if (!approachTom(r, "the joystick walks the hero to Tom")) return;
     r.step("the Use button shows for the selection", 1, [&] {
         auto* image = r.component<engine::UiImage>("UsableAndroidControl");
         return image && image->enabled();
@@ -550,6 +556,18 @@ void touchToTom(Road& r) {
             r.dialogue().quests().entryState("Study", 2) == dialogue::QuestState::Success,
             "the entry 'Find Tom in the attic' is not done");
     r.step("the touch controls come back", 1, [&] { return r.shown("Joystick Knob"); });
+
+    // A click works too: the right mouse button uses the selected person.
+    if (!approachTom(r, "the hero stays by Tom")) return;
+    auto at = r.screenCentre("Joystick Base");
+    r.clickAt(at ? *at : Vec2{5, 5}, engine::MouseButton::Right);
+    r.step("the right mouse button starts Tom's conversation again", 1,
+           [&] { return r.dialogue().activeConversation() == "Tom/Attic"; });
+    for (const char* line : {"I walk these boards", ""}) {
+        if (!r.tapUi("Tom's lines are read again", "NPC Subtitle Continue")) return;
+        r.step("Tom's lines are read again", 2,
+               [&] { return *line ? lineShows(r, line) : !r.dialogue().isConversationActive(); });
+    }
 }
 
 // What the loaded game must give back of Tom.
