@@ -387,15 +387,9 @@ void Scene::resumeFramePass() {
 
 void Scene::resumeEndOfFrame() {
     uint64_t frame = context_.time.frameCount;
-    std::vector<RoutineId> ids;
-    for (auto& [id, rec] : routines_)
-        if (!rec->running && rec->state->kind == WaitKind::EndOfFrame &&
-            rec->state->issuedFrame <= frame)
-            ids.push_back(id);
-    for (RoutineId id : ids) {
-        auto it = routines_.find(id);
-        if (it != routines_.end() && it->second->state->kind == WaitKind::EndOfFrame) resume(id);
-    }
+    resumeWhere([frame](const RoutineState& s) {
+        return s.kind == WaitKind::EndOfFrame && s.issuedFrame <= frame;
+    });
 }
 
 }  // namespace engine
