@@ -27,5 +27,5 @@ adventure_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "${ADVENTURE_JOBS:-$(nproc)}"
 }
