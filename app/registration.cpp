@@ -2,9 +2,11 @@
 #include "dialogue/dialogue_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_registration.h"
+#include "engine/layered/layered_registration.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/effects/register_layered_types.h"
 #include "game/input/register_input_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
 #include "game/player/register_player_types.h"
@@ -25,10 +27,12 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
+    engine::registerLayeredModelTypes(registry);
     game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
     game::registerRhythmTypes(registry);
+    game::registerLayeredTypes(registry);
 }
 
 }  // namespace app

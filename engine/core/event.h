@@ -24,7 +24,9 @@ struct PersistentCall {
     const ComponentType* type = nullptr;
 };
 
-/// Calls one persistent target with the given arguments (shared by every Event type).
+/// Calls one persistent target with the given arguments (shared by every Event type). Besides
+/// registered methods, an object takes "SetActive" (bool) and every component "setEnabled"
+/// (bool).
 void invokePersistent(const PersistentCall& call, std::span<const Value> eventArgs);
 
 template <typename... Args>
