@@ -39,7 +39,7 @@ void invokePersistent(const PersistentCall& call, std::span<const Value> eventAr
     }
     const MethodInfo* m = type->method(call.method, args);
     // Every component's own enabled flag, unless its type registers a method of that name.
-    if (!m && call.method == "setEnabled" && args.size() == 1) {
+    if (!m && call.method == kSetEnabledMethod && args.size() == 1) {
         bool v = false;
         if (fromValue(args[0], v)) comp->setEnabled(v);
         return;
