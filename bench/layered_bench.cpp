@@ -105,9 +105,8 @@ struct RawGeometry {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         for (const Mesh& m : meshes)
-            SDL_RenderGeometry(r, m.texture, m.vertices.data(),
-                               static_cast<int>(m.vertices.size()), m.indices->data(),
-                               static_cast<int>(m.indices->size()));
+            SDL_RenderGeometry(r, m.texture, m.vertices.data(), static_cast<int>(m.vertices.size()),
+                               m.indices->data(), static_cast<int>(m.indices->size()));
         SDL_RenderFlush(r);
     }
 };

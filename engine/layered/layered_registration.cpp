@@ -61,16 +61,15 @@ void registerLayeredAssetLoaders(AssetCache& assets) {
 }
 
 void bindLayeredProperties(PropertyBindings& bindings) {
-    bindings.addFamily(
-        "LayeredModel.parameters.", PropertyKind::Float,
-        [](std::string_view rest) -> PropertyApply {
-            return [id = std::string(rest)](SceneObject& o, const float* v) {
-                auto* model = o.getComponent<LayeredModel>();
-                if (!model) return false;
-                model->setParameter(id, v[0]);
-                return true;
-            };
-        });
+    bindings.addFamily("LayeredModel.parameters.", PropertyKind::Float,
+                       [](std::string_view rest) -> PropertyApply {
+                           return [id = std::string(rest)](SceneObject& o, const float* v) {
+                               auto* model = o.getComponent<LayeredModel>();
+                               if (!model) return false;
+                               model->setParameter(id, v[0]);
+                               return true;
+                           };
+                       });
 }
 
 }  // namespace engine

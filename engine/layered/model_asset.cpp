@@ -51,7 +51,8 @@ public:
             DrawableDef d;
             if (!drawable((*list)[i], fmt::format("drawable {}", i), m, d)) return false;
             if (!names.insert(d.name).second)
-                return r_.fail(fmt::format("drawable '{}'", d.name), "two drawables share this name");
+                return r_.fail(fmt::format("drawable '{}'", d.name),
+                               "two drawables share this name");
             m.drawables.push_back(std::move(d));
         }
         m.sortDrawables();
@@ -62,8 +63,8 @@ private:
     bool texture(const AssetJson& j, const std::string& where, LayeredModelAsset& m) {
         if (!j.is_string() || j.get<std::string>().empty())
             return r_.fail(where, "expected the name of a PNG beside the model");
-        std::string path = folder_.empty() ? j.get<std::string>()
-                                           : folder_ + "/" + j.get<std::string>();
+        std::string path =
+            folder_.empty() ? j.get<std::string>() : folder_ + "/" + j.get<std::string>();
         std::string error;
         auto t = load_ ? load_(path, error) : nullptr;
         if (!t) return r_.fail(where, error.empty() ? "cannot load '" + path + "'" : error);
@@ -151,8 +152,8 @@ private:
             for (const auto& v : t) {
                 if (!v.is_number_integer() || v.get<int64_t>() < 0 ||
                     v.get<int64_t>() >= static_cast<int64_t>(d.vertices.size()))
-                    return r_.fail(tw, fmt::format("a vertex index is not below {}",
-                                                   d.vertices.size()));
+                    return r_.fail(
+                        tw, fmt::format("a vertex index is not below {}", d.vertices.size()));
                 d.triangles.push_back(static_cast<int>(v.get<int64_t>()));
             }
         }
@@ -185,8 +186,7 @@ private:
                 return r_.fail(kw, fmt::format("'offsets' has {} entries for {} vertices",
                                                key.offsets.size(), d.vertices.size()));
             for (const DeformKey& other : k.keys)
-                if (other.value == key.value)
-                    return r_.fail(kw, "two keys share this value");
+                if (other.value == key.value) return r_.fail(kw, "two keys share this value");
             k.keys.push_back(std::move(key));
         }
         std::stable_sort(k.keys.begin(), k.keys.end(),

@@ -75,7 +75,8 @@ using ModelTextureLoader =
 ///  "parameters": [{"id", "min", "max", "default"}],
 ///  "drawables": [{"name", "texture", "vertices": [[x, y], ...], "uvs": [[u, v], ...],
 ///                 "triangles": [[i, j, k], ...], "opacity"?, "drawOrder"?,
-///                 "deformers"?: [{"parameter": id, "keys": [{"value", "offsets": [[dx, dy], ...]}]}]}]}.
+///                 "deformers"?: [{"parameter": id, "keys": [{"value", "offsets": [[dx, dy],
+///                 ...]}]}]}]}.
 /// `textureFolder` is the content path of the file's folder ("models"). An error names the file
 /// and the field ("content/models/x.json: drawable 'Arm': deformer 0: key 1: ...").
 AssetLoad<LayeredModelAsset> loadLayeredModelAsset(const std::string& file,

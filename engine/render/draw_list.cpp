@@ -64,8 +64,10 @@ template <typename Draw>
 void appendKeys(std::vector<SortKey>& keys, const std::vector<Draw>& draws, DrawItem::Kind kind,
                 const CameraView& camera) {
     for (uint32_t i = 0; i < draws.size(); ++i)
-        keys.push_back({draws[i].layerRank, draws[i].order,
-                        camera.sortDistance(draws[i].sortPoint), {kind, i}});
+        keys.push_back({draws[i].layerRank,
+                        draws[i].order,
+                        camera.sortDistance(draws[i].sortPoint),
+                        {kind, i}});
 }
 
 }  // namespace

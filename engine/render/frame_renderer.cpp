@@ -340,10 +340,9 @@ void FrameRenderer::drawMeshItem(const FrameContent& content, const MeshDraw& me
     }
     SDL_SetTextureColorMod(handle, 255, 255, 255);
     SDL_SetTextureAlphaMod(handle, 255);
-    SDL_RenderGeometry(device_.sdlRenderer(), handle, meshScratch_.data(),
-                       static_cast<int>(mesh.vertexCount),
-                       content.meshIndices.data() + mesh.firstIndex,
-                       static_cast<int>(mesh.indexCount));
+    SDL_RenderGeometry(
+        device_.sdlRenderer(), handle, meshScratch_.data(), static_cast<int>(mesh.vertexCount),
+        content.meshIndices.data() + mesh.firstIndex, static_cast<int>(mesh.indexCount));
     ++stats_.drawn;
 }
 

@@ -30,8 +30,7 @@ Json point(double x, double y) {
 // index lists) stays on one line, so a mesh reads row by row.
 void write(const Json& j, int depth, std::string& out) {
     const std::string pad(depth + 1, ' '), close(depth, ' ');
-    bool nested = j.is_object() ||
-                  (j.is_array() && !j.empty() && j.front().is_object());
+    bool nested = j.is_object() || (j.is_array() && !j.empty() && j.front().is_object());
     if (!nested) {
         out += j.dump();
         return;
@@ -123,7 +122,7 @@ Json drawable(const Part& p) {
         }
         deformers.push_back({{"parameter", parameter}, {"keys", keyList}});
     }
-    Json d = {{"name", p.name},        {"texture", p.texture}, {"drawOrder", p.drawOrder},
+    Json d = {{"name", p.name},       {"texture", p.texture}, {"drawOrder", p.drawOrder},
               {"vertices", vertices}, {"uvs", uvs},           {"triangles", triangles}};
     if (!deformers.empty()) d["deformers"] = deformers;
     return d;
@@ -161,13 +160,53 @@ OffsetRule armRaise(double inward) {
 
 GeneratedFile modelFile() {
     const std::vector<Part> parts = {
-        {"Body", 0, -0.4, -0.7, 0.4, 0.3, 0.03, 0.03, 0.47, 0.97, 0,
+        {"Body",
+         0,
+         -0.4,
+         -0.7,
+         0.4,
+         0.3,
+         0.03,
+         0.03,
+         0.47,
+         0.97,
+         0,
          {{"AngleX", {{-30, bodyLean(-1)}, {0, still}, {30, bodyLean(1)}}}}},
-        {"ArmLeft", 0, -0.62, -0.55, -0.38, 0.25, 0.59, 0.03, 0.91, 0.97, 1,
+        {"ArmLeft",
+         0,
+         -0.62,
+         -0.55,
+         -0.38,
+         0.25,
+         0.59,
+         0.03,
+         0.91,
+         0.97,
+         1,
          {{"ArmRaise", {{0, still}, {1, armRaise(1)}}}}},
-        {"ArmRight", 0, 0.38, -0.55, 0.62, 0.25, 0.59, 0.03, 0.91, 0.97, 1,
+        {"ArmRight",
+         0,
+         0.38,
+         -0.55,
+         0.62,
+         0.25,
+         0.59,
+         0.03,
+         0.91,
+         0.97,
+         1,
          {{"ArmRaise", {{0, still}, {1, armRaise(-1)}}}}},
-        {"Head", 1, -0.35, 0.25, 0.35, 0.95, 0, 0, 1, 1, 2,
+        {"Head",
+         1,
+         -0.35,
+         0.25,
+         0.35,
+         0.95,
+         0,
+         0,
+         1,
+         1,
+         2,
          {{"AngleX", {{-30, headTurn(-1)}, {0, still}, {30, headTurn(1)}}},
           {"AngleY", {{-30, headNod(-1)}, {0, still}, {30, headNod(1)}}}}},
     };
@@ -195,7 +234,8 @@ GeneratedFile controllerFile() {
            {"loop", false},
            {"tracks", {{{"property", "LayeredModel.parameters.ArmRaise"}, {"keys", keys}}}}}}},
         {"default", "Idle"},
-        {"states", {{{"name", "Idle"}, {"clip", "idle"}}, {{"name", "Clapping"}, {"clip", "clap"}}}},
+        {"states",
+         {{{"name", "Idle"}, {"clip", "idle"}}, {{"name", "Clapping"}, {"clip", "clap"}}}},
         {"transitions",
          {{{"from", "Idle"}, {"to", "Clapping"}, {"conditions", {{{"parameter", "Clap"}}}}},
           {{"from", "Clapping"}, {"to", "Idle"}, {"exitTime", 1}}}}};
@@ -207,7 +247,8 @@ GeneratedFile controllerFile() {
 std::vector<GeneratedFile> modelFiles() {
     return {{"models/test_model_skin.png", engine::encodePng(skinTexture().image())},
             {"models/test_model_face.png", engine::encodePng(faceTexture().image())},
-            modelFile(), controllerFile()};
+            modelFile(),
+            controllerFile()};
 }
 
 }  // namespace content_gen

@@ -87,7 +87,8 @@ public:
     /// The content test model.
     std::shared_ptr<engine::LayeredModelAsset> testModel() {
         std::string error;
-        auto m = world.assets.load<engine::LayeredModelAsset>("models/test_model.model.json", &error);
+        auto m =
+            world.assets.load<engine::LayeredModelAsset>("models/test_model.model.json", &error);
         EXPECT_NE(m, nullptr) << error;
         return m;
     }

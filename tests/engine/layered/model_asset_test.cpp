@@ -1,14 +1,15 @@
 // Model files: what loads, and errors that name the file and the field.
+#include "engine/layered/model_asset.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/layered/layered_registration.h"
-#include "engine/layered/model_asset.h"
 #include "engine/scene/asset_cache.h"
 #include "engine/settings/data_folder.h"
-#include "tests/support/temp_data_folder.h"
 #include "tests/engine/layered/layered_fixture.h"
+#include "tests/support/temp_data_folder.h"
 
 namespace engine {
 namespace {
@@ -57,40 +58,73 @@ TEST(ModelAssetTest, AWellFormedModelLoadsWithItsTexturesParametersAndDrawables)
 }
 
 TEST(ModelAssetTest, BadFilesAreRefusedWithTheFileAndTheField) {
-    const std::string quad = R"("vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]])";
+    const std::string quad =
+        R"("vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]])";
     struct Case {
         const char* name;
         std::string text;
         const char* error;
     } cases[] = {
         {"not JSON", "{", "not valid JSON"},
-        {"unknown key", R"({"textures": ["a.png"], "drawables": [], "scale": 2})", "unknown key 'scale'"},
+        {"unknown key", R"({"textures": ["a.png"], "drawables": [], "scale": 2})",
+         "unknown key 'scale'"},
         {"no textures", modelText("[]"), "textures: a model needs at least one texture"},
         {"missing image", modelText(R"(["a.png", "gone.png"])"),
          "texture 1: cannot load the image 'models/gone.png'"},
         {"min above max", modelText(R"(["a.png"])", R"([{"id": "P", "min": 2, "max": 1}])"),
          "parameter 'P': 'min' is above 'max'"},
-        {"default outside", modelText(R"(["a.png"])", R"([{"id": "P", "min": 0, "max": 1, "default": 3}])"),
+        {"default outside",
+         modelText(R"(["a.png"])", R"([{"id": "P", "min": 0, "max": 1, "default": 3}])"),
          "parameter 'P': 'default' is outside min..max"},
-        {"two ids", modelText(R"(["a.png"])", R"([{"id": "P", "min": 0, "max": 1}, {"id": "P", "min": 0, "max": 1}])"),
+        {"two ids",
+         modelText(R"(["a.png"])",
+                   R"([{"id": "P", "min": 0, "max": 1}, {"id": "P", "min": 0, "max": 1}])"),
          "parameter 'P': two parameters share this id"},
-        {"texture index", modelText(R"(["a.png"])", "[]", R"({"name": "Q", "texture": 1, )" + quad + R"(, "triangles": [[0, 1, 2]]})"),
+        {"texture index",
+         modelText(R"(["a.png"])", "[]",
+                   R"({"name": "Q", "texture": 1, )" + quad + R"(, "triangles": [[0, 1, 2]]})"),
          "drawable 'Q': 'texture' 1 is not one of the model's 1 textures"},
-        {"uv count", modelText(R"(["a.png"])", "[]", R"({"name": "Q", "texture": 0, "vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0]], "triangles": [[0, 1, 2]]})"),
+        {"uv count",
+         modelText(
+             R"(["a.png"])", "[]",
+             R"({"name": "Q", "texture": 0, "vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0]], "triangles": [[0, 1, 2]]})"),
          "drawable 'Q': 'uvs' has 1 entries for 3 vertices"},
-        {"triangle index", modelText(R"(["a.png"])", "[]", R"({"name": "Q", "texture": 0, )" + quad + R"(, "triangles": [[0, 1, 3]]})"),
+        {"triangle index",
+         modelText(R"(["a.png"])", "[]",
+                   R"({"name": "Q", "texture": 0, )" + quad + R"(, "triangles": [[0, 1, 3]]})"),
          "drawable 'Q': triangle 0: a vertex index is not below 3"},
-        {"point shape", modelText(R"(["a.png"])", "[]", R"({"name": "Q", "texture": 0, "vertices": [[0, 0], [1], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 2]]})"),
+        {"point shape",
+         modelText(
+             R"(["a.png"])", "[]",
+             R"({"name": "Q", "texture": 0, "vertices": [[0, 0], [1], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 2]]})"),
          "drawable 'Q': 'vertices' 1: expected two finite numbers [x, y]"},
-        {"opacity", modelText(R"(["a.png"])", "[]", R"({"name": "Q", "texture": 0, "opacity": 1.5, )" + quad + R"(, "triangles": [[0, 1, 2]]})"),
+        {"opacity",
+         modelText(R"(["a.png"])", "[]",
+                   R"({"name": "Q", "texture": 0, "opacity": 1.5, )" + quad +
+                       R"(, "triangles": [[0, 1, 2]]})"),
          "drawable 'Q': 'opacity' is outside 0..1"},
-        {"unknown parameter", modelText(R"(["a.png"])", "[]", R"({"name": "Q", "texture": 0, )" + quad + R"(, "triangles": [[0, 1, 2]], "deformers": [{"parameter": "Z", "keys": [{"value": 0, "offsets": [[0, 0], [0, 0], [0, 0]]}]}]})"),
+        {"unknown parameter",
+         modelText(
+             R"(["a.png"])", "[]",
+             R"({"name": "Q", "texture": 0, )" + quad +
+                 R"(, "triangles": [[0, 1, 2]], "deformers": [{"parameter": "Z", "keys": [{"value": 0, "offsets": [[0, 0], [0, 0], [0, 0]]}]}]})"),
          "drawable 'Q': deformer 0: parameter 'Z' does not exist"},
-        {"offset count", modelText(R"(["a.png"])", R"([{"id": "P", "min": 0, "max": 1}])", R"({"name": "Q", "texture": 0, )" + quad + R"(, "triangles": [[0, 1, 2]], "deformers": [{"parameter": "P", "keys": [{"value": 0, "offsets": [[0, 0]]}]}]})"),
+        {"offset count",
+         modelText(
+             R"(["a.png"])", R"([{"id": "P", "min": 0, "max": 1}])",
+             R"({"name": "Q", "texture": 0, )" + quad +
+                 R"(, "triangles": [[0, 1, 2]], "deformers": [{"parameter": "P", "keys": [{"value": 0, "offsets": [[0, 0]]}]}]})"),
          "drawable 'Q': deformer 0: key 0: 'offsets' has 1 entries for 3 vertices"},
-        {"two keys at one value", modelText(R"(["a.png"])", R"([{"id": "P", "min": 0, "max": 1}])", R"({"name": "Q", "texture": 0, )" + quad + R"(, "triangles": [[0, 1, 2]], "deformers": [{"parameter": "P", "keys": [{"value": 0, "offsets": [[0, 0], [0, 0], [0, 0]]}, {"value": 0, "offsets": [[0, 0], [0, 0], [0, 0]]}]}]})"),
+        {"two keys at one value",
+         modelText(
+             R"(["a.png"])", R"([{"id": "P", "min": 0, "max": 1}])",
+             R"({"name": "Q", "texture": 0, )" + quad +
+                 R"(, "triangles": [[0, 1, 2]], "deformers": [{"parameter": "P", "keys": [{"value": 0, "offsets": [[0, 0], [0, 0], [0, 0]]}, {"value": 0, "offsets": [[0, 0], [0, 0], [0, 0]]}]}]})"),
          "drawable 'Q': deformer 0: key 1: two keys share this value"},
-        {"two drawables of one name", R"({"textures": ["a.png"], "drawables": [{"name": "Q", "texture": 0, )" + quad + R"(, "triangles": [[0, 1, 2]]}, {"name": "Q", "texture": 0, )" + quad + R"(, "triangles": [[0, 1, 2]]}]})",
+        {"two drawables of one name",
+         R"({"textures": ["a.png"], "drawables": [{"name": "Q", "texture": 0, )" + quad +
+             R"(, "triangles": [[0, 1, 2]]}, {"name": "Q", "texture": 0, )" + quad +
+             R"(, "triangles": [[0, 1, 2]]}]})",
          "drawable 'Q': two drawables share this name"},
     };
     for (const Case& c : cases) {
@@ -103,12 +137,17 @@ TEST(ModelAssetTest, BadFilesAreRefusedWithTheFileAndTheField) {
 }
 
 TEST(ModelAssetTest, DrawingOrderFollowsDrawOrderThenTheFile) {
-    const std::string mesh = R"("texture": 0, "vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 2]])";
+    const std::string mesh =
+        R"("texture": 0, "vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 2]])";
     auto r = parse(R"({"textures": ["a.png"], "drawables": [
-      {"name": "Front", "drawOrder": 5, )" + mesh + R"(},
-      {"name": "BackA", "drawOrder": -1, )" + mesh + R"(},
-      {"name": "Middle", )" + mesh + R"(},
-      {"name": "BackB", "drawOrder": -1, )" + mesh + R"(}]})");
+      {"name": "Front", "drawOrder": 5, )" +
+                   mesh + R"(},
+      {"name": "BackA", "drawOrder": -1, )" +
+                   mesh + R"(},
+      {"name": "Middle", )" +
+                   mesh + R"(},
+      {"name": "BackB", "drawOrder": -1, )" +
+                   mesh + R"(}]})");
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(r.asset->drawingSequence(), (std::vector<size_t>{1, 3, 2, 0}));
 }
@@ -128,8 +167,11 @@ TEST(ModelAssetTest, AModelNamingAMissingImageIsRefusedNotDrawnWithThePlaceholde
     test::TempDataFolder folder;
     auto root = folder.path();
     std::filesystem::create_directories(root / "models");
-    engine::writeFileAtomic(root / "models/m.model.json", modelText(R"(["a.png"])", "[]",
-        R"({"name": "Q", "texture": 0, "vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 2]]})"));
+    engine::writeFileAtomic(
+        root / "models/m.model.json",
+        modelText(
+            R"(["a.png"])", "[]",
+            R"({"name": "Q", "texture": 0, "vertices": [[0, 0], [1, 0], [0, 1]], "uvs": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 2]]})"));
     AssetCache cache(root);
     registerRenderAssetLoaders(cache);
     registerLayeredAssetLoaders(cache);

@@ -29,11 +29,10 @@ void addSquare(FrameContent& content, Texture* texture, Vec2 at, float size, int
     m.order = order;
     m.color = color;
     float h = size / 2;
-    content.meshVertices.insert(content.meshVertices.end(),
-                                {{{at.x - h, at.y - h}, {0, 0}},
-                                 {{at.x + h, at.y - h}, {1, 0}},
-                                 {{at.x + h, at.y + h}, {1, 1}},
-                                 {{at.x - h, at.y + h}, {0, 1}}});
+    content.meshVertices.insert(content.meshVertices.end(), {{{at.x - h, at.y - h}, {0, 0}},
+                                                             {{at.x + h, at.y - h}, {1, 0}},
+                                                             {{at.x + h, at.y + h}, {1, 1}},
+                                                             {{at.x - h, at.y + h}, {0, 1}}});
     content.meshIndices.insert(content.meshIndices.end(), {0, 1, 2, 0, 2, 3});
     content.meshes.push_back(m);
 }
@@ -90,16 +89,15 @@ TEST_F(MeshDrawTest, SpritesAndMeshesShareOneDrawingOrderAndColourFadesAMesh) {
     s.sprite = sprite.get();
     s.order = 1;
     content.sprites.push_back(s);
-    addSquare(content, red.get(), {0, 0}, 0.5f, 2);                      // over the sprite
-    addSquare(content, white.get(), {0.4f, 0.4f}, 0.5f, 0);              // under it
+    addSquare(content, red.get(), {0, 0}, 0.5f, 2);                             // over the sprite
+    addSquare(content, white.get(), {0.4f, 0.4f}, 0.5f, 0);                     // under it
     addSquare(content, white.get(), {-0.7f, -0.7f}, 0.4f, 3, {1, 1, 1, 0.5f});  // half faded
-    addSquare(content, white.get(), {5, 5}, 0.5f, 4);                    // off screen
-    EXPECT_EQ(drawOrder(content, CameraView{}),
-              (std::vector<DrawItem>{{DrawItem::Kind::Mesh, 1},
-                                     {DrawItem::Kind::Sprite, 0},
-                                     {DrawItem::Kind::Mesh, 0},
-                                     {DrawItem::Kind::Mesh, 2},
-                                     {DrawItem::Kind::Mesh, 3}}));
+    addSquare(content, white.get(), {5, 5}, 0.5f, 4);                           // off screen
+    EXPECT_EQ(drawOrder(content, CameraView{}), (std::vector<DrawItem>{{DrawItem::Kind::Mesh, 1},
+                                                                       {DrawItem::Kind::Sprite, 0},
+                                                                       {DrawItem::Kind::Mesh, 0},
+                                                                       {DrawItem::Kind::Mesh, 2},
+                                                                       {DrawItem::Kind::Mesh, 3}}));
     draw(content);
     EXPECT_EQ(at({0, 0}), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(at({0.45f, 0.45f}), (Color32{0, 0, 255, 255})) << "the sprite covers the mesh";

@@ -1,11 +1,12 @@
 // ClapScript: pointer speed over the frame's step, one clap while Timed is off, and what the
 // test scene wires to end a clap.
+#include "game/effects/clap_script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_controller.h"
 #include "engine/audio/sound_source.h"
 #include "engine/layered/look_at_controller.h"
-#include "game/effects/clap_script.h"
 #include "tests/game/effects/layered_effects_fixture.h"
 
 namespace layered_test {
@@ -13,8 +14,7 @@ namespace {
 
 // The test model with everything a clap uses; Timed's run-out ends the clap (it disables
 // itself and turns the look back on).
-std::string clapScene(const std::string& clapFields = "",
-                      const std::string& without = "") {
+std::string clapScene(const std::string& clapFields = "", const std::string& without = "") {
     auto part = [&without](const std::string& type, const std::string& json) {
         return type == without ? std::string() : json + ",";
     };
@@ -23,8 +23,9 @@ std::string clapScene(const std::string& clapFields = "",
         {"type": "LayeredModel", "model": "models/test_model.model.json"},)" +
            part("AnimationController",
                 R"({"type": "AnimationController", "controller": "animations/test_model.json"})") +
-           part("SoundSource",
-                R"({"type": "SoundSource", "clip": "sounds/door_open.wav", "playOnCreate": false})") +
+           part(
+               "SoundSource",
+               R"({"type": "SoundSource", "clip": "sounds/door_open.wav", "playOnCreate": false})") +
            part("LookAtController", R"({"type": "LookAtController", "target": 2, "damping": 0})") +
            R"({"type": "LookParameter", "parameterId": "AngleX", "axis": "x", "factor": 10},)" +
            part("TimedEvent", R"({"type": "TimedEvent", "enabled": false, "onTimeReached": [
@@ -132,7 +133,9 @@ TEST_F(ClapScriptTest, AMissingComponentIsWarnedOnceAndSkippedWithoutTimedNothin
     struct Case {
         const char* without;
         bool claps;
-    } cases[] = {{"TimedEvent", false}, {"LookAtController", true}, {"SoundSource", true},
+    } cases[] = {{"TimedEvent", false},
+                 {"LookAtController", true},
+                 {"SoundSource", true},
                  {"AnimationController", true}};
     for (const Case& c : cases) {
         EffectsWorld w;

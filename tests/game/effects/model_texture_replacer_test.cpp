@@ -1,9 +1,10 @@
 // ModelTextureReplacer: which drawables take a new texture, and the log lines.
+#include "game/effects/model_texture_replacer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
 #include "engine/layered/model_renderer.h"
-#include "game/effects/model_texture_replacer.h"
 #include "tests/game/effects/layered_effects_fixture.h"
 
 namespace layered_test {
@@ -76,7 +77,8 @@ TEST_F(ModelTextureReplacerTest, EntriesItCannotUseLeaveTheirDrawablesUntouched)
     auto asset = manyDrawables(4, 2);
     engine::LayeredModel& model = world.w.model(asset, "M");
     // Drawable 2 loses its renderer; drawable 3 gets an index below zero.
-    world.scene().destroy(*model.drawables()[2]->gameObject().getComponent<engine::ModelRenderer>());
+    world.scene().destroy(
+        *model.drawables()[2]->gameObject().getComponent<engine::ModelRenderer>());
     world.w.world.frames(1);
     model.drawables()[3]->textureIndex = -1;
     auto swap = solidTexture({0, 0, 1, 1});

@@ -1,9 +1,10 @@
 // ParametrChange: the distance mapped each frame, and the look factor moved by routines that
 // never stop or merge.
+#include "game/effects/parametr_change.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/layered/look_parameter.h"
-#include "game/effects/parametr_change.h"
 #include "tests/game/effects/layered_effects_fixture.h"
 
 namespace layered_test {
@@ -13,9 +14,10 @@ constexpr float kStep = 0.4f * 0.02f;  // one routine step in a 0.02 s frame
 
 std::string lookScene(float targetX, float factor, const std::string& fields = "",
                       bool withLook = true, bool withTarget = true) {
-    std::string look = withLook ? R"({"type": "LookParameter", "parameterId": "AngleX", "factor": )" +
-                                      std::to_string(factor) + "},"
-                                : "";
+    std::string look = withLook
+                           ? R"({"type": "LookParameter", "parameterId": "AngleX", "factor": )" +
+                                 std::to_string(factor) + "},"
+                           : "";
     std::string target = withTarget ? R"(, "target": 2)" : "";
     return R"({"objects": [
       {"id": 1, "name": "Model", "components": [)" +
