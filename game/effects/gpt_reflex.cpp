@@ -87,9 +87,11 @@ void GPTReflex::CloneSpriteHierarchy(engine::Transform& source, engine::Transfor
         copy->setCategoryAndLabel(resolver->category(), resolver->label());
         record.dstResolver = copy;
     }
-    // The count is read again each time: a part's hooks may change the hierarchy.
+    // The count is read again each time: a part's hooks may change the hierarchy. A part
+    // whose destruction is pending would leave a frozen copy behind, so it is not copied.
     for (int i = 0; i < source.childCount(); ++i)
-        CloneSpriteHierarchy(*source.child(i), t, record);
+        if (!source.child(i)->gameObject().destroyRequested())
+            CloneSpriteHierarchy(*source.child(i), t, record);
 }
 
 void GPTReflex::SyncSpritesImmediate(ReflexData& record) {
