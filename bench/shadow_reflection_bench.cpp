@@ -17,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "game/effects/gpt_reflex.h"
 #include "game/effects/my_shadow_try_fix.h"
+#include "bench/support/interleaved_frames.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -98,18 +99,7 @@ void BM_ShadowAndMirrorFrame(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     CharacterScene zoned(true);
     CharacterScene plain(false);
-    double zonedSeconds = 0, plainSeconds = 0;
-    for (auto _ : state) {
-        // Interleaved, so both see the same machine conditions.
-        double z = zoned.runOneSecond();
-        plainSeconds += plain.runOneSecond();
-        zonedSeconds += z;
-        state.SetIterationTime(z);
-    }
-    double frames = static_cast<double>(state.iterations()) * kFramesPerSecond;
-    state.counters["zones_frame_us"] = zonedSeconds / frames * 1e6;
-    state.counters["no_zones_frame_us"] = plainSeconds / frames * 1e6;
-    state.counters["ratio"] = plainSeconds > 0 ? zonedSeconds / plainSeconds : 0;
+    bench_support::timeInterleaved(state, zoned, plain, kFramesPerSecond, "zones", "no_zones");
 }
 BENCHMARK(BM_ShadowAndMirrorFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/character_copies.h"
-#include "game/effects/reflection_copies.h"
 
 namespace game {
 
@@ -40,12 +39,6 @@ void MirrorReFLEX::onTriggerEnter(engine::Collider& other) {
     reflexObjects.insert(other, &copy);
 }
 
-void MirrorReFLEX::onTriggerStay(engine::Collider& other) {
-    if (other.isTrigger()) return;
-    if (auto* copy = reflexObjects.find(other))
-        if (engine::SceneObject* c = copy->get()) Reflex(other, *c);
-}
-
 void MirrorReFLEX::Reflex(engine::Collider& body, engine::SceneObject& copy) {
     const engine::Vec3 c = body.gameObject().transform().position();
     const engine::Vec3 m = transform().position();
@@ -67,12 +60,5 @@ void MirrorReFLEX::Reflex(engine::Collider& body, engine::SceneObject& copy) {
     character_copy::setFacing(*own, -character_copy::facing(*source));
     own->play(source->currentStateFullPathHash(0), 0, source->currentStateNormalisedTime(0));
 }
-
-void MirrorReFLEX::onTriggerExit(engine::Collider& other) {
-    if (other.isTrigger()) return;
-    reflection_copies::destroyTaken(reflexObjects.take(other));
-}
-
-void MirrorReFLEX::onDestroy() { reflection_copies::destroyAll(reflexObjects); }
 
 }  // namespace game

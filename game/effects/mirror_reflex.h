@@ -3,9 +3,8 @@
 // with the body's, with an optional fade by distance.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/effects/collider_table.h"
+#include "game/effects/body_copy_zone.h"
 
 namespace engine {
 class SceneObject;
@@ -17,7 +16,7 @@ namespace game {
 /// Takes any solid collider whose object carries a sprite renderer and an animation
 /// controller. A disable changes nothing (the copies stay until their bodies leave); when the
 /// zone is destroyed it destroys the copies it still holds, since no exit will come for them.
-class MirrorReFLEX : public engine::Component {
+class MirrorReFLEX : public BodyCopyZone {
 public:
     /// The copies' alpha follows the body's distance.
     bool alfaFromDistance = false;
@@ -28,18 +27,13 @@ public:
     /// Alpha subtracted after the distance term; clamped to 0..1 and stored back when used.
     float alfaBase = 0;
 
-    ColliderTable<engine::Ref<engine::SceneObject>> reflexObjects;
-
     /// The copy's renderer: the source's material and sprite, flip X on, order 1, centre sort
     /// point, visible inside masks, opaque white.
     void CopySpriteRenderer(engine::SpriteRenderer& copy, const engine::SpriteRenderer& source);
     /// The per-step update of body `body`'s copy: placement, fade, animation.
-    void Reflex(engine::Collider& body, engine::SceneObject& copy);
+    void Reflex(engine::Collider& body, engine::SceneObject& copy) override;
 
     void onTriggerEnter(engine::Collider& other) override;
-    void onTriggerStay(engine::Collider& other) override;
-    void onTriggerExit(engine::Collider& other) override;
-    void onDestroy() override;
 };
 
 }  // namespace game

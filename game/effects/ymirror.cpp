@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/character_copies.h"
-#include "game/effects/reflection_copies.h"
 
 namespace game {
 
@@ -41,23 +40,10 @@ void Ymirror::onTriggerEnter(engine::Collider& other) {
     reflexObjects.insert(other, &copy);
 }
 
-void Ymirror::onTriggerStay(engine::Collider& other) {
-    if (other.isTrigger()) return;
-    if (auto* copy = reflexObjects.find(other))
-        if (engine::SceneObject* c = copy->get()) Reflex(other, *c);
-}
-
 void Ymirror::Reflex(engine::Collider& body, engine::SceneObject& copy) {
     const auto* source = body.gameObject().getComponent<engine::SpriteRenderer>();
     auto* own = copy.getComponent<engine::SpriteRenderer>();
     if (source && own) own->sprite = source->sprite;
 }
-
-void Ymirror::onTriggerExit(engine::Collider& other) {
-    if (other.isTrigger()) return;
-    reflection_copies::destroyTaken(reflexObjects.take(other));
-}
-
-void Ymirror::onDestroy() { reflection_copies::destroyAll(reflexObjects); }
 
 }  // namespace game

@@ -3,9 +3,8 @@
 // follows the body's sprite.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/effects/collider_table.h"
+#include "game/effects/body_copy_zone.h"
 
 namespace engine {
 class SceneObject;
@@ -17,24 +16,19 @@ namespace game {
 /// Takes any solid collider whose object carries a sprite renderer. Only the sprite follows
 /// the body, from the step after a change on; flips, order and placement stay as made. A
 /// disable changes nothing; when the zone is destroyed it destroys the copies it still holds.
-class Ymirror : public engine::Component {
+class Ymirror : public BodyCopyZone {
 public:
     /// Its shared material is given to every copy (none when unset).
     engine::Ref<engine::SpriteRenderer> primer;
-
-    ColliderTable<engine::Ref<engine::SceneObject>> reflexObjects;
 
     /// The copy's renderer: primer's material, the source's sprite and flip X, flip Y on,
     /// order -1, centre sort point, visible inside masks, opaque white.
     void CopySpriteRenderer(engine::SpriteRenderer& copy, const engine::SpriteRenderer& source,
                             const engine::SpriteRenderer* primerRenderer);
     /// The per-step update: the copy shows the body's current sprite.
-    void Reflex(engine::Collider& body, engine::SceneObject& copy);
+    void Reflex(engine::Collider& body, engine::SceneObject& copy) override;
 
     void onTriggerEnter(engine::Collider& other) override;
-    void onTriggerStay(engine::Collider& other) override;
-    void onTriggerExit(engine::Collider& other) override;
-    void onDestroy() override;
 };
 
 }  // namespace game

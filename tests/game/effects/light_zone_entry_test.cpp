@@ -127,15 +127,7 @@ TEST_F(LightZoneEntryTest, OnlySolidCollidersOfHeroesAndNpcsCount) {
 
 TEST_F(LightZoneEntryTest, CharactersWithoutRendererOrControllerGetNoObjects) {
     auto& light = lightZone();
-    Character noSprite = npc("NoSprite", kOutside);
-    scene->destroy(*noSprite.sprite);
-    Character noAnimator = npc("NoAnimator", kOutside);
-    scene->destroy(*noAnimator.animator);
-    steps(1);
-    const size_t before = scene->objects().size();
-    place(noSprite, {1, 0, 0});
-    place(noAnimator, {2, 0, 0});
-    steps(2);
+    const size_t before = walkInIncompleteNpcs();
     EXPECT_EQ(scene->objects().size(), before) << "checked before anything is made";
     EXPECT_TRUE(light.reflexObjects.empty());
 }

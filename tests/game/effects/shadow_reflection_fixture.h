@@ -137,6 +137,22 @@ public:
         return character(name, "NPC", at, false, blob);
     }
 
+    /// Two NPCs, "NoSprite" without a sprite renderer and "NoAnimator" without an animation
+    /// controller, walked from far away into zones around the origin; returns how many
+    /// objects the scene held before they entered.
+    size_t walkInIncompleteNpcs() {
+        Character noSprite = npc("NoSprite", {100, 0, 0});
+        scene->destroy(*noSprite.sprite);
+        Character noAnimator = npc("NoAnimator", {100, 0, 0});
+        scene->destroy(*noAnimator.animator);
+        steps(1);
+        const size_t before = scene->objects().size();
+        place(noSprite, {1, 0, 0});
+        place(noAnimator, {2, 0, 0});
+        steps(2);
+        return before;
+    }
+
     /// Moves an object (and its body) to `at`.
     static void place(engine::SceneObject& o, engine::Vec3 at) { o.transform().setPosition(at); }
     static void place(const Character& c, engine::Vec3 at) { place(*c.object, at); }

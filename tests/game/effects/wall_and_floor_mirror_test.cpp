@@ -119,15 +119,7 @@ TEST_F(MirrorTest, TheWallMirrorsCopyFollowsTheAnimationUnwrapped) {
 TEST_F(MirrorTest, BodiesTheZonesCannotCopyGetNoObject) {
     zone<game::MirrorReFLEX>("Wall", {});
     zone<game::Ymirror>("Floor", {});
-    Character noSprite = npc("NoSprite", kOutside);
-    scene->destroy(*noSprite.sprite);
-    Character noAnimator = npc("NoAnimator", kOutside);
-    scene->destroy(*noAnimator.animator);
-    steps(1);
-    const size_t before = scene->objects().size();
-    place(noSprite, {1, 0, 0});
-    place(noAnimator, {2, 0, 0});
-    steps(2);
+    const size_t before = walkInIncompleteNpcs();
     EXPECT_EQ(count("NoAnimatorReflexFloor"), 1) << "the floor copy needs only a sprite";
     EXPECT_EQ(scene->objects().size(), before + 1);
 }
