@@ -77,6 +77,25 @@ TEST_F(LightZoneUpdateTest, FadeAlphaAndSortingOrders) {
     }
 }
 
+TEST_F(LightZoneUpdateTest, TheBlobIsTheDirectChildShadowFoundAtEntry) {
+    lightZone(6);
+    Character n = npc("Tom", {0, 3, 0}, true);
+    engine::SceneObject& deep = object("Shadow", {0, 3, 0}, &n.blob->gameObject());
+    auto* deepSprite = deep.addComponent<engine::SpriteRenderer>();
+    steps(1);
+    ASSERT_NE(n.blob->color.a, 0.5f) << "the direct child took the fade";
+    EXPECT_EQ(deepSprite->color, engine::Color::white()) << "a grandchild of that name is no blob";
+
+    // A child named "Shadow" made after the entry is not looked up; the recorded blob follows.
+    n.blob->gameObject().setName("Old shadow");
+    engine::SceneObject& later = object("Shadow", {0, 3, 0}, n.object);
+    auto* laterSprite = later.addComponent<engine::SpriteRenderer>();
+    place(n, {0, 2, 0});
+    steps(1);
+    EXPECT_EQ(n.blob->color, floorOf("Tom").color);
+    EXPECT_EQ(laterSprite->color, engine::Color::white());
+}
+
 TEST_F(LightZoneUpdateTest, ALengthFactorOfExactlyOneTakesTheDistanceFormula) {
     auto& light = lightZone(1.9f);
     light.alfaBase = 0.1f;
