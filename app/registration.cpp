@@ -8,6 +8,7 @@
 #include "engine/ui/ui_types.h"
 #include "game/audio/register_audio_types.h"
 #include "game/effects/register_layered_types.h"
+#include "game/effects/register_shadow_reflection_types.h"
 #include "game/input/register_input_types.h"
 #include "game/minigames/cocktail/register_cocktail_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
@@ -39,6 +40,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerWarehouseTypes(registry);
     game::registerCocktailTypes(registry);
     game::registerAudioTypes(registry);
+    game::registerShadowAndReflectionTypes(registry);
 }
 
 }  // namespace app
