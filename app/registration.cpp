@@ -16,6 +16,7 @@
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
+#include "game/ui/register_dialogue_ui_types.h"
 #include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
 
@@ -41,6 +42,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerCocktailTypes(registry);
     game::registerAudioTypes(registry);
     game::registerShadowAndReflectionTypes(registry);
+    game::registerDialogueUiTypes(registry);
 }
 
 }  // namespace app

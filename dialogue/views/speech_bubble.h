@@ -27,6 +27,8 @@ public:
     std::shared_ptr<engine::Sprite> speechSprite;
     std::shared_ptr<engine::Sprite> thoughtSprite;
     engine::Vec2 offset{0, 0};  ///< in the parent rectangle's units, from the speaker's point
+    /// Off: the bubble is never placed by the view (neither when shown nor each frame), so a
+    /// game component may place it.
     bool followSpeaker = true;
 
     /// Whether a line is drawn as a thought: its entry's field "Bubble" is exactly "thought".

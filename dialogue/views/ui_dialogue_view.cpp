@@ -70,7 +70,7 @@ void UiDialogueView::showLine(const Line& line) {
         used_.emplace_back(panel);
     if (auto* bubble = panel->gameObject().getComponent<SpeechBubble>()) {
         bubble->applyStyle(line);
-        bubble->place();
+        if (bubble->followSpeaker) bubble->place();
     }
     engine::Ref<UiDialogueView> self(this);
     int entry = line.entryId;

@@ -9,6 +9,19 @@ extern char** environ;
 
 namespace engine {
 
+bool isWebAddress(std::string_view address) {
+    std::string_view rest;
+    for (std::string_view scheme : {"http://", "https://"})
+        if (address.substr(0, scheme.size()) == scheme) rest = address.substr(scheme.size());
+    // No host ("https://", "https:///x") is no absolute address.
+    if (rest.empty() || rest[0] == '/' || rest[0] == '?' || rest[0] == '#') return false;
+    for (char c : address) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F) return false;
+    }
+    return true;
+}
+
 void Platform::quit() {
     Log::info("Application quit requested");
     quitRequested_ = true;
@@ -16,7 +29,7 @@ void Platform::quit() {
 
 void Platform::openUrl(const std::string& url) {
     // Only web addresses, handed to the opener as one argument: no shell sees them.
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    if (!isWebAddress(url)) {
         Log::warning("Refusing to open '{}': not a web address", url);
         return;
     }

@@ -1,10 +1,12 @@
 #include "engine/ui/rect_box.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -113,6 +115,17 @@ Vec2 worldToScreenPixels(Vec3 world, const CameraView* camera) {
     if (!camera) return {world.x, world.y};
     Vec3 s = camera->worldToScreenPoint(world, Screen::size());
     return {s.x, s.y};
+}
+
+void placeAtWorldPosition(SceneObject& object, Vec3 worldPosition) {
+    std::vector<SceneObject*> chain;
+    for (SceneObject* o = &object; o; o = o->parent()) chain.push_back(o);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (auto* canvas = (*it)->getComponent<Canvas>(); canvas && canvas->isRoot())
+            canvas->layoutForScreen(Screen::size());
+        if (auto* box = (*it)->getComponent<RectBox>()) box->applyLayout();
+    }
+    object.transform().setPosition(worldPosition);
 }
 
 bool screenPointToLocalPoint(const RectBox& box, Vec2 screenPoint, const CameraView* camera,

@@ -10,6 +10,7 @@
 namespace engine {
 
 class ComponentRegistry;
+class SceneObject;
 
 /// The rectangle of a UI object. Anchors are normalised points of the parent's rectangle;
 /// with both anchors equal the size is `sizeDelta`, with them apart the rectangle stretches
@@ -78,5 +79,10 @@ bool screenPointToLocalPoint(const RectBox& box, Vec2 screenPoint, const CameraV
 bool rectangleContainsScreenPoint(const RectBox& box, Vec2 screenPoint, const CameraView* camera);
 /// A world point to screen pixels through `camera` (null: the overlay, world equals screen).
 Vec2 worldToScreenPixels(Vec3 world, const CameraView* camera);
+/// Moves an object, UI or not, to a world position so that the layout passes keep it there.
+/// Its root canvas and every rectangle from there down to it are laid out first: a parent
+/// placed after the move would carry it along, and a rectangle that was never placed (on an
+/// object not yet active) would otherwise take its anchored position back.
+void placeAtWorldPosition(SceneObject& object, Vec3 worldPosition);
 
 }  // namespace engine

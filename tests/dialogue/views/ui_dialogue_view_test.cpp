@@ -278,6 +278,19 @@ TEST_F(UiDialogueViewTest, ABubbleFollowsItsSpeakerThroughTheMainCameraInItsStyl
     EXPECT_FALSE(shown("Anna Bubble"));
 }
 
+TEST_F(UiDialogueViewTest, ABubbleThatDoesNotFollowItsSpeakerStaysWhereTheGamePutsIt) {
+    view->useBubbles = true;
+    component<SpeechBubble>("Anna Bubble").followSpeaker = false;
+    engine::placeAtWorldPosition(object("Anna Bubble"), {50, 60, 0});
+    start();
+    ASSERT_TRUE(shown("Anna Bubble"));
+    object("Anna").transform().setPosition({-1, 0, 0});
+    frames(2);
+    engine::Vec2 at = centreOf(object("Anna Bubble"));
+    EXPECT_NEAR(at.x, 50, 0.01) << "neither showing the line nor the frames moved it";
+    EXPECT_NEAR(at.y, 60, 0.01);
+}
+
 TEST(SpeechBubbleStyle, OnlyTheExactFieldValueThoughtIsAThought) {
     struct Case {
         const char* value;  // null: no field

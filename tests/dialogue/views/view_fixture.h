@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_types.h"
 #include "tests/support/test_world.h"
+#include "tests/support/ui_click.h"
 
 namespace viewtest {
 
@@ -78,18 +79,9 @@ protected:
         return *c;
     }
     /// The centre of an object's rectangle on an overlay canvas, in screen pixels.
-    engine::Vec2 centreOf(engine::SceneObject& o) {
-        auto corners = o.getComponent<engine::RectBox>()->worldCorners();
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
+    engine::Vec2 centreOf(engine::SceneObject& o) { return testing_support::centreOf(o); }
     /// A mouse click (down in one frame, up in the next) at the object's centre.
-    void click(engine::SceneObject& o) {
-        engine::Vec2 at = centreOf(o);
-        ui.pointer({-1, at, true});
-        frames();
-        ui.pointer({-1, at, false});
-        frames();
-    }
+    void click(engine::SceneObject& o) { testing_support::click(world, ui, o); }
 
     testing_support::TestWorld world;
     engine::UiSystem ui;

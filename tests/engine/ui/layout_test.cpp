@@ -94,6 +94,26 @@ TEST(RectBoxLayout, ParentResizeCarriesThroughAndTransformMovesAreKept) {
     expectNear(b->anchoredPosition(), {-100, -100});
 }
 
+TEST(RectBoxLayout, AnObjectPlacedAtAWorldPositionStaysThereThroughLaterLayouts) {
+    uitest::UiWorld w({800, 600});
+    Canvas* canvas = w.canvas();
+    canvas->scaleFactor = 2;
+    // The canvas has never been laid out, and the panel's object has never been active.
+    SceneObject& holder = w.scene->createObject("Holder", &canvas->gameObject());
+    holder.setActive(false);
+    RectBox* holderBox = holder.addComponent<RectBox>();
+    holderBox->setAnchors({0, 0}, {1, 1});
+    holderBox->setSizeDelta({0, 0});
+    RectBox* panel = w.box(holder, "Panel", {30, 40}, {100, 50});
+    placeAtWorldPosition(panel->gameObject(), {250, 120, 5});
+    holder.setActive(true);
+    w.layout();
+    w.layout();
+    Vec3 at = panel->transform().position();
+    expectNear({at.x, at.y}, {250, 120});
+    EXPECT_NEAR(at.z, 5, 1e-4f);
+}
+
 TEST(RectBoxConversion, OverlayCanvasGivesLocalPointsInsideAndOutside) {
     uitest::UiWorld w({800, 600});
     Canvas* canvas = w.canvas();

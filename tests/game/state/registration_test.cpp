@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/state/state_fixture.h"
+#include "tests/support/registration_check.h"
 
 namespace {
 
@@ -8,11 +9,7 @@ using RegistrationTest = state_test::StateTest;
 
 // Scene data, events and sequences name these exactly; a renamed member breaks saved scenes.
 TEST_F(RegistrationTest, EveryStateComponentIsRegisteredUnderItsSceneNames) {
-    struct Case {
-        const char* type;
-        std::vector<const char*> fields;
-        std::vector<std::pair<const char*, size_t>> methods;  // name, argument count
-    } cases[] = {
+    const testing_support::RegisteredType types[] = {
         {"GlobalVariablesManager",
          {"variables", "SaveKey"},
          {{"SetVariable", 2},
@@ -43,15 +40,7 @@ TEST_F(RegistrationTest, EveryStateComponentIsRegisteredUnderItsSceneNames) {
         {"SelectableEnemy", {}, {}},
         {"SendSequencerMessage", {}, {{"SendToSequencer", 1}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        const engine::ComponentType* t = world.registry().find(c.type);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->fields.size(), c.fields.size());
-        for (const char* f : c.fields) EXPECT_NE(t->field(f), nullptr) << f;
-        EXPECT_EQ(t->methods.size(), c.methods.size());
-        for (auto& [m, arity] : c.methods) EXPECT_NE(t->methodByArity(m, arity), nullptr) << m;
-    }
+    testing_support::expectRegistered(world.registry(), types);
 }
 
 }  // namespace

@@ -10,17 +10,14 @@
 #include "game/player/my_rotate.h"
 #include "game/player/rome_move.h"
 #include "tests/game/touch/touch_fixture.h"
+#include "tests/support/registration_check.h"
 
 namespace touch_test {
 namespace {
 
 // Scene data, events and sequences name these exactly; a renamed member breaks saved scenes.
 TEST(TouchRegistrationTest, EveryTypeIsRegisteredUnderItsSceneNames) {
-    struct Case {
-        const char* type;
-        std::vector<const char*> fields;
-        std::vector<std::pair<const char*, size_t>> methods;  // name, argument count
-    } cases[] = {
+    const testing_support::RegisteredType types[] = {
         {"JoystickVisibilityController", {"joystickRoot", "playerTag"}, {}},
         {"MobilePlayerController", {}, {{"UsableUi", 0}}},
         {"CameraAutoFit", {"background", "confinerCollider"}, {{"Fit", 0}}},
@@ -58,15 +55,7 @@ TEST(TouchRegistrationTest, EveryTypeIsRegisteredUnderItsSceneNames) {
         {"CollisionResolver", {}, {}},
     };
     TouchWorld w;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        const engine::ComponentType* t = w.world.registry().find(c.type);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->fields.size(), c.fields.size());
-        for (const char* f : c.fields) EXPECT_NE(t->field(f), nullptr) << f;
-        EXPECT_EQ(t->methods.size(), c.methods.size());
-        for (auto& [m, arity] : c.methods) EXPECT_NE(t->methodByArity(m, arity), nullptr) << m;
-    }
+    testing_support::expectRegistered(w.world.registry(), types);
 }
 
 TEST(TouchRegistrationTest, ASceneWiresTheRigByReferencesEnumsAndEvents) {
