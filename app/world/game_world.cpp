@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
+#include "engine/layered/layered_registration.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_registration.h"
@@ -147,6 +148,8 @@ GameWorld::GameWorld(const WorldOptions& options) : parts_(std::make_unique<Part
     p.saves = std::make_unique<dialogue::SaveSystem>(p.engine, *p.scenes, p.dialogue, p.dataFolder);
     p.animation = std::make_unique<engine::AnimationSystem>(p.engine);
     bindUiProperties(p.animation->bindings());
+    engine::bindLayeredProperties(p.animation->bindings());
+    engine::registerLayeredAssetLoaders(p.assets);
     engine::registerAnimationAssetLoaders(p.assets, *p.animation);
     game::registerPlayerAssetLoaders(p.assets);
     game::installUseTest();

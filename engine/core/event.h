@@ -28,7 +28,12 @@ struct PersistentCall {
     const ComponentType* type = nullptr;
 };
 
-/// Calls one persistent target with the given arguments (shared by every Event type).
+/// The operation every component takes from events besides its registered methods.
+inline constexpr std::string_view kSetEnabledMethod = "setEnabled";
+
+/// Calls one persistent target with the given arguments (shared by every Event type). Besides
+/// registered methods, an object takes "SetActive" (bool) and every component "setEnabled"
+/// (bool).
 void invokePersistent(const PersistentCall& call, std::span<const Value> eventArgs);
 
 template <typename... Args>
