@@ -30,6 +30,7 @@ WorldOptions worldOptionsFor(const Options& options) {
     return world;
 }
 
+GameHost::GameHost(const Options& options) : options_(options), world_(worldOptionsFor(options)) {}
 
 bool GameHost::start() {
     engine::SceneManager& scenes = world_.scenes();
