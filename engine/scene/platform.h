@@ -3,12 +3,20 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace engine {
 
 /// Whether a text is an absolute web address the desktop may open: "http://" or "https://"
 /// followed by a host, with no spaces or control characters anywhere.
 bool isWebAddress(std::string_view address);
+
+/// Starts `argv[0]` (looked up on PATH) with the arguments, never through a shell, and reaps
+/// it when it ends, so no finished child is left behind; the caller does not wait. Returns the
+/// child's process id, or -1 when it could not be started.
+pid_t launchProcess(const std::vector<std::string>& argv);
 
 class Platform {
 public:
