@@ -256,6 +256,7 @@ void InputAction::resolve() {
     }
     if (enabled_) pendingEvaluation_ = true;
     activeControl_ = nullptr;
+    system_->readersChanged();
 }
 
 ControlValue InputAction::slotValue(const Slot& slot, ValueType& type, const InputControl*& control) const {
@@ -313,7 +314,7 @@ void InputAction::enable() {
         s.ignored = !check && type_ == ActionType::Button && magnitudeOf(v, t) > 0;
     }
     pendingEvaluation_ = check;
-    skipSerial_ = system_->updating() ? system_->updateSerial() : 0;
+    system_->arm(*this);
 }
 
 void InputAction::disable() {
@@ -352,15 +353,10 @@ bool InputAction::wasReleasedThisFrame() const {
     return std::any_of(buttons_.begin(), buttons_.end(), [](const InputControl* c) { return c->wasReleasedThisFrame(); });
 }
 
-bool InputAction::needsEvaluation(uint32_t frame) const {
-    if (pendingEvaluation_) return true;
-    for (const InputControl* c : sources_)
-        if (c->changedFrame() == frame) return true;
-    return false;
-}
-
 void InputAction::evaluate(std::vector<CallbackContext>& out) {
     pendingEvaluation_ = false;
+    dirty_ = false;
+    buttonDirty_ = false;
     double now = system_->time();
     auto emit = [&](ActionPhase p, const ControlValue& v, ValueType t, const InputControl* c) {
         out.emplace_back(this, p, v, t, c, now);

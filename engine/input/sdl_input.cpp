@@ -49,6 +49,30 @@ char32_t characterOf(SDL_Keycode sym) {
     return c;
 }
 
+// Events whose changes must follow the motion and stick axes that came before them.
+bool endsCoalescing(Uint32 type) {
+    switch (type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+        case SDL_JOYHATMOTION:
+        case SDL_WINDOWEVENT:
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void InputSystem::flushPending() {
@@ -63,13 +87,10 @@ void InputSystem::flushPending() {
 }
 
 void InputSystem::handleSdlEvent(const SDL_Event& e) {
-    // Mouse positions and sticks are coalesced within a frame (only the last value of a frame
-    // reaches actions); they are applied before the update, before any change of devices and
-    // before touches, so the last used pointer stays the last one used.
-    if ((motionPending_ || !padsPending_.empty()) &&
-        (e.type == SDL_WINDOWEVENT || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP || e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED ||
-         e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED))
-        flushPending();
+    // Mouse motion and stick axes are coalesced until an event that must come after them: a
+    // button, key or touch (so a click lands where the mouse was then), a change of devices or
+    // the window, or the update.
+    if ((motionPending_ || !padsPending_.empty()) && endsCoalescing(e.type)) flushPending();
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
