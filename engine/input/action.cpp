@@ -217,7 +217,8 @@ void InputAction::resolve() {
         if (b.isPartOfComposite) {
             int role = partRole(b.name);
             if (composite < 0 || role < 0 || (mask && !b.matchesMask(*mask))) continue;
-            for (InputControl* c : controlsOf(data, true)) composites_[composite].parts[role].push_back({c, bi});
+            const ProcessorList* pp = data.processors.empty() ? nullptr : &data.processors;
+            for (InputControl* c : controlsOf(data, true)) composites_[composite].parts[role].push_back({c, bi, pp});
             continue;
         }
         composite = -1;
@@ -272,9 +273,8 @@ ControlValue InputAction::slotValue(const Slot& slot, ValueType& type, const Inp
         control = nullptr;
         for (int r = 0; r < 4; ++r) {
             for (const PartControl& pc : c.parts[r]) {
-                const ProcessorList& pp = bindingData_[pc.binding].processors;
-                float a = std::fabs(pp.empty() ? pc.control->readFloat()
-                                               : pp.apply(pc.control->read(), ValueType::Float).v[0]);
+                float a = std::fabs(pc.processors ? pc.processors->apply(pc.control->read(), ValueType::Float).v[0]
+                                                  : pc.control->readFloat());
                 if (a > part[r]) part[r] = a;
                 if (a > best) {
                     best = a;

@@ -106,6 +106,9 @@ private:
     struct PartControl {
         InputControl* control;
         int binding;
+        // The part binding's processors, or null when it has none; points into bindingData_,
+        // which only grows before a resolve() that rebuilds the parts.
+        const ProcessorList* processors;
     };
     struct Composite {
         int binding = -1;

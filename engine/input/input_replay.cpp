@@ -66,8 +66,10 @@ void InputSystem::markReaders(const ControlChange& change) {
 }
 
 void InputSystem::evaluateActions(std::vector<size_t>& slots, size_t point) {
-    std::sort(slots.begin(), slots.end());
-    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    if (slots.size() > 1) {
+        std::sort(slots.begin(), slots.end());
+        slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    }
     for (size_t slot : slots) {
         InputAction* a = actions_[slot];
         if (!a || !a->enabled_ || !joined(*a, point)) continue;

@@ -151,6 +151,7 @@ void InputSystem::removeDevice(DeviceId id) {
     retired_.push_back(std::move(*it));
     devices_.erase(it);
     d->system_ = nullptr;
+    if (lastSdlDevice_ == d) lastSdlDevice_ = nullptr;
     for (auto* list : {&changes_, &delivered_})
         for (ControlChange& c : *list)
             if (c.device == d) c.device = nullptr;
@@ -167,8 +168,9 @@ InputDevice* InputSystem::findDevice(DeviceId id) const {
 
 InputDevice* InputSystem::findSdlDevice(int sdlInstance) const {
     if (sdlInstance < 0) return nullptr;
+    if (lastSdlDevice_ && lastSdlDevice_->sdlId_ == sdlInstance) return lastSdlDevice_;
     for (const auto& d : devices_)
-        if (d->sdlId_ == sdlInstance) return d.get();
+        if (d->sdlId_ == sdlInstance) return lastSdlDevice_ = d.get();
     return nullptr;
 }
 

@@ -175,6 +175,7 @@ private:
     // moment, and where actions waiting for a check join the frame.
     std::vector<size_t> dirtySlots_, buttonDirtySlots_, waitingSlots_, pointSlots_;
     std::vector<std::pair<int, void*>> sdlHandles_;
+    mutable InputDevice* lastSdlDevice_ = nullptr;  // SDL events come in runs from one device
     // SDL motion is coalesced until an event that depends on it, or the update.
     bool motionPending_ = false;
     Vec2 motionPosition_, motionDelta_;
