@@ -54,44 +54,4 @@ TEST(ColliderClickTest, AMouseClickOverAColliderReachesItThroughTheMainCamera) {
     }
 }
 
-// The same rule for colliders: a press and release between two frames over the collider is a
-// click; one whose release lands elsewhere is not.
-TEST(ColliderClickTest, APressAndReleaseBetweenTwoFramesClicksTheColliderUnderBoth) {
-    engine::ProcessReset::runAll();
-    test::TempDataFolder data;
-    app::Options options;
-    options.headless = true;
-    options.dataDir = data.path().string();
-    options.contentDir =
-        (testing_support::contentRoot().parent_path() / "tests/app/content").string();
-    app::GameHost host(options);
-    host.engine().registry().add<ClickCounter>("ClickCounter");
-    ASSERT_TRUE(host.start());
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) host.frame(1.0f / 60);
-    };
-    frames(2);
-    auto* counter = host.engine().scene()->findFirst<ClickCounter>();
-    ASSERT_NE(counter, nullptr);
-    engine::Camera* camera = engine::Camera::main(*host.engine().scene());
-    ASSERT_NE(camera, nullptr);
-    auto screenOf = [&](engine::Vec3 world) {
-        engine::Vec3 s = camera->worldToScreenPoint(world);
-        return engine::Vec2{s.x, s.y};
-    };
-    engine::InputTestFeed feed(host.input());
-    feed.click(screenOf({3, 0.5f, 0}));
-    frames(1);
-    EXPECT_EQ(counter->clicks, 1);
-
-    feed.moveMouse(screenOf({3, 0.5f, 0}));
-    feed.mouseButton(engine::MouseButton::Left, true);
-    feed.moveMouse(screenOf({-3, 0, 0}));
-    feed.mouseButton(engine::MouseButton::Left, false);
-    frames(1);
-    EXPECT_EQ(counter->clicks, 1) << "released away from the collider";
-    frames(1);
-    EXPECT_EQ(counter->clicks, 1);
-}
-
 }  // namespace

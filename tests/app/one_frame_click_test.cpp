@@ -1,8 +1,9 @@
 // Clicks and taps that go down and up between two frames, through the whole headless host:
-// injected input, the pointer samples of the frame in order, and the UI's pointer pass on the
-// menu's Play button.
+// injected input, the pointer samples of the frame in order, the UI's pointer pass on the
+// menu's Play button and the collider pointer pass through the main camera.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_test_feed.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_box.h"
 #include "tests/support/temp_data_folder.h"
@@ -20,6 +22,13 @@ namespace {
 
 using engine::Vec2;
 
+class ClickCounter : public engine::Component {
+public:
+    int clicks = 0;
+    bool handlesPointer() const override { return true; }
+    void onPointerClick(const engine::PointerEvent&) override { ++clicks; }
+};
+
 class OneFrameClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,13 +37,16 @@ protected:
     }
     void TearDown() override { close(); }
     /// The menu, a few frames after it opened.
-    void openMenu() {
+    void openMenu() { open(testing_support::contentRoot(), "main_menu"); }
+    /// The first scene of `content` (or `scene`), a few frames after it opened.
+    void open(const std::filesystem::path& content, const std::string& scene = {}) {
         app::Options options;
         options.headless = true;
         options.dataDir = data.path().string();
-        options.contentDir = testing_support::contentRoot().string();
-        options.scene = "main_menu";
+        options.contentDir = content.string();
+        options.scene = scene;
         host = std::make_unique<app::GameHost>(options);
+        host->engine().registry().add<ClickCounter>("ClickCounter");
         ASSERT_TRUE(host->start());
         feed = std::make_unique<engine::InputTestFeed>(host->input());
         frames(3);
@@ -103,6 +115,30 @@ TEST_F(OneFrameClickTest, TheHostPlaysFromTheMenuWithAOneFrameClick) {
     feed->click(centre("Play"));
     for (int i = 0; i < 8 * 60 && host->scenes().activeSceneName() != "House"; ++i) frames(1);
     EXPECT_EQ(host->scenes().activeSceneName(), "House");
+}
+
+// The same rule for colliders: a press and release between two frames over the collider is a
+// click; one whose release lands elsewhere is not.
+TEST_F(OneFrameClickTest, AColliderIsClickedByAPressAndReleaseBetweenTwoFrames) {
+    open(testing_support::contentRoot().parent_path() / "tests/app/content");
+    auto* counter = host->engine().scene()->findFirst<ClickCounter>();
+    ASSERT_NE(counter, nullptr);
+    engine::Camera* camera = engine::Camera::main(*host->engine().scene());
+    ASSERT_NE(camera, nullptr);
+    auto screenOf = [&](engine::Vec3 world) {
+        engine::Vec3 s = camera->worldToScreenPoint(world);
+        return Vec2{s.x, s.y};
+    };
+    feed->click(screenOf({3, 0.5f, 0}));
+    frames(1);
+    EXPECT_EQ(counter->clicks, 1);
+
+    feed->moveMouse(screenOf({3, 0.5f, 0}));
+    feed->mouseButton(engine::MouseButton::Left, true);
+    feed->moveMouse(screenOf({-3, 0, 0}));
+    feed->mouseButton(engine::MouseButton::Left, false);
+    frames(2);
+    EXPECT_EQ(counter->clicks, 1) << "released away from the collider";
 }
 
 }  // namespace
