@@ -155,6 +155,8 @@ private:
     void pickCurrent(DeviceKind kind);
     InputDevice* virtualDevice(std::string_view layout);
     void openSdlController(int deviceIndex);
+    /// A stick axis waits for its other half (see flushPending); a trigger applies at once.
+    void handleControllerAxis(const SDL_ControllerAxisEvent& e);
     /// Writes the mouse motion and stick axes that SDL events left pending.
     void flushPending();
     void openSdlJoystick(int deviceIndex);

@@ -49,30 +49,6 @@ char32_t characterOf(SDL_Keycode sym) {
     return c;
 }
 
-// Events whose changes must follow the motion and stick axes that came before them.
-bool endsCoalescing(Uint32 type) {
-    switch (type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-        case SDL_JOYBUTTONDOWN:
-        case SDL_JOYBUTTONUP:
-        case SDL_JOYHATMOTION:
-        case SDL_WINDOWEVENT:
-        case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED:
-        case SDL_JOYDEVICEADDED:
-        case SDL_JOYDEVICEREMOVED: return true;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 void InputSystem::flushPending() {
@@ -86,11 +62,39 @@ void InputSystem::flushPending() {
     padsPending_.clear();
 }
 
+void InputSystem::handleControllerAxis(const SDL_ControllerAxisEvent& e) {
+    InputDevice* d = findSdlDevice(e.which);
+    if (!d || d->kind() != DeviceKind::Gamepad) return;
+    float v = static_cast<float>(e.value) * kAxisScale;
+    auto* g = static_cast<Gamepad*>(d);
+    bool first = false;
+    switch (e.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: first = g->setAxisLater(GamepadAxis::LeftX, v); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: first = g->setAxisLater(GamepadAxis::LeftY, -v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: first = g->setAxisLater(GamepadAxis::RightX, v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: first = g->setAxisLater(GamepadAxis::RightY, -v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: g->setAxis(GamepadAxis::LeftTrigger, v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: g->setAxis(GamepadAxis::RightTrigger, v); break;
+        default: break;
+    }
+    if (first) padsPending_.push_back(g);
+}
+
 void InputSystem::handleSdlEvent(const SDL_Event& e) {
-    // Mouse motion and stick axes are coalesced until an event that must come after them: a
-    // button, key or touch (so a click lands where the mouse was then), a change of devices or
-    // the window, or the update.
-    if ((motionPending_ || !padsPending_.empty()) && endsCoalescing(e.type)) flushPending();
+    // Mouse motion and stick axes are coalesced until any other event, which must come after
+    // them (a click lands where the mouse was then), or the update.
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as touches
+        motionPending_ = true;
+        motionPosition_ = {static_cast<float>(e.motion.x), static_cast<float>(screenHeight_ - e.motion.y)};
+        motionDelta_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
+        return;
+    }
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        handleControllerAxis(e.caxis);
+        return;
+    }
+    if (motionPending_ || !padsPending_.empty()) flushPending();
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -107,13 +111,6 @@ void InputSystem::handleSdlEvent(const SDL_Event& e) {
             return;
         }
         case SDL_KEYMAPCHANGED: refreshKeyboardLayoutFromSdl(); return;
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as touches
-            motionPending_ = true;
-            motionPosition_ = {static_cast<float>(e.motion.x), static_cast<float>(screenHeight_ - e.motion.y)};
-            motionDelta_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
-            return;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
@@ -155,24 +152,6 @@ void InputSystem::handleSdlEvent(const SDL_Event& e) {
                     break;
                 }
             removeDevice(d->id());
-            return;
-        }
-        case SDL_CONTROLLERAXISMOTION: {
-            InputDevice* d = findSdlDevice(e.caxis.which);
-            if (!d || d->kind() != DeviceKind::Gamepad) return;
-            float v = static_cast<float>(e.caxis.value) * kAxisScale;
-            auto* g = static_cast<Gamepad*>(d);
-            bool first = false;
-            switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: first = g->setAxisLater(GamepadAxis::LeftX, v); break;
-                case SDL_CONTROLLER_AXIS_LEFTY: first = g->setAxisLater(GamepadAxis::LeftY, -v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: first = g->setAxisLater(GamepadAxis::RightX, v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: first = g->setAxisLater(GamepadAxis::RightY, -v); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: g->setAxis(GamepadAxis::LeftTrigger, v); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: g->setAxis(GamepadAxis::RightTrigger, v); break;
-                default: break;
-            }
-            if (first) padsPending_.push_back(g);
             return;
         }
         case SDL_CONTROLLERBUTTONDOWN:
