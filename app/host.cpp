@@ -42,13 +42,9 @@ GameHost::GameHost(const Options& options)
       dataFolder_(engine::DataFolder::open(options.dataDir)),
       assets_(options.contentDir.empty() ? std::filesystem::path("content")
                                          : std::filesystem::path(options.contentDir)) {
-    if (dataFolder_.usable()) {
-        engine::Log::setFile((dataFolder_.path() / "adventure.log").string());
-        settings_ = std::make_unique<engine::SettingsStore>(dataFolder_);
-    } else {
-        // Settings still work for the run; they cannot be kept.
-        settings_ = std::make_unique<engine::SettingsStore>(std::filesystem::path());
-    }
+    if (dataFolder_.usable()) engine::Log::setFile((dataFolder_.path() / "adventure.log").string());
+    // Without a usable folder the settings still work for the run; they cannot be kept.
+    settings_ = std::make_unique<engine::SettingsStore>(dataFolder_);
     platform_ = std::make_unique<engine::HeadlessPlatform>();
     if (!options.headless) platform_ = std::make_unique<engine::Platform>();
     engine_.context().random.seed(options.seed);
