@@ -8,7 +8,7 @@
 
 namespace {
 
-app::GameHost& game() {
+app::GameHost& runningGame() {
     static app::GameHost* host = [] {
         app::Options options;
         options.headless = true;
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::JsonFault fault;
     auto doc = engine::parseJson(fuzz::text(data, size), fault);
     if (!doc) return 0;
-    app::GameHost& host = game();
+    app::GameHost& host = runningGame();
     engine::Engine& engine = host.engine();
     engine.setScene(engine.makeScene("Fuzz", 0));
     host.scenes().loader().load(*engine.scene(), *doc, "fuzz scene");
