@@ -12,7 +12,7 @@ void invokePersistent(const PersistentCall& call, std::span<const Value> eventAr
         return;
     }
     std::span<const Value> args = call.passArgument ? eventArgs : std::span<const Value>(call.fixedArgs);
-    if (call.componentType.empty() || call.componentType == "GameObject") {
+    if (call.componentType.empty() || call.componentType == kSceneObjectOperations) {
         // The object's own operation.
         if (call.method == "SetActive" && args.size() == 1) {
             bool v = false;
@@ -38,6 +38,12 @@ void invokePersistent(const PersistentCall& call, std::span<const Value> eventAr
         return;
     }
     const MethodInfo* m = type->method(call.method, args);
+    // Every component's own enabled flag, unless its type registers a method of that name.
+    if (!m && call.method == kSetEnabledMethod && args.size() == 1) {
+        bool v = false;
+        if (fromValue(args[0], v)) comp->setEnabled(v);
+        return;
+    }
     if (!m) {
         Log::warning("Event target '{}' has no method '{}.{}' taking {} argument(s)", target->name(),
                      call.componentType, call.method, args.size());

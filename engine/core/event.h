@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component_registry.h"
@@ -14,9 +15,12 @@
 namespace engine {
 
 /// One target set in scene data.
+/// The component name event targets use for the object's own operations ("SetActive").
+inline constexpr std::string_view kSceneObjectOperations = "SceneObject";
+
 struct PersistentCall {
     Ref<SceneObject> target;
-    std::string componentType;  // empty: the object itself (SetActive)
+    std::string componentType;  // empty or kSceneObjectOperations: the object itself
     std::string method;
     std::vector<Value> fixedArgs;
     /// Pass the event's own argument instead of the fixed ones.
@@ -24,7 +28,12 @@ struct PersistentCall {
     const ComponentType* type = nullptr;
 };
 
-/// Calls one persistent target with the given arguments (shared by every Event type).
+/// The operation every component takes from events besides its registered methods.
+inline constexpr std::string_view kSetEnabledMethod = "setEnabled";
+
+/// Calls one persistent target with the given arguments (shared by every Event type). Besides
+/// registered methods, an object takes "SetActive" (bool) and every component "setEnabled"
+/// (bool).
 void invokePersistent(const PersistentCall& call, std::span<const Value> eventArgs);
 
 template <typename... Args>
