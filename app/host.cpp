@@ -134,6 +134,8 @@ bool GameHost::start() {
 }
 
 bool GameHost::author() {
+    if (options_.authorCommand == kEditPassCommand)
+        return engine::runEditPass(engine_, assets_, options_.authorScene);
     return engine::runAuthoringCommand(engine_, assets_, options_.authorScene,
                                        options_.authorObject, options_.authorCommand);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/effects/register_glitch_helper_types.h"
 #include "game/input/register_input_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
 #include "game/player/register_player_types.h"
@@ -29,6 +30,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
     game::registerRhythmTypes(registry);
+    game::registerGlitchAndHelperTypes(registry);
 }
 
 }  // namespace app
