@@ -1,0 +1,90 @@
+// Shared set-up of the glitch, trail and helper suites: a test world with the render, audio
+// and animation types, the mixer on a null device, and sprites built in code.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/animation_types.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_registration.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_source.h"
+#include "engine/core/log.h"
+#include "engine/render/render_registration.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "game/effects/register_glitch_helper_types.h"
+#include "tests/support/test_world.h"
+
+namespace glitch_test {
+
+class GlitchWorld : public ::testing::Test {
+public:
+    static constexpr int kRate = 8000;
+
+    GlitchWorld() {
+        engine::Log::setStderrEnabled(false);
+        auto& registry = world.registry();
+        engine::registerRenderTypes(registry);
+        engine::registerAudioTypes(registry);
+        engine::registerAnimationTypes(registry);
+        game::registerGlitchAndHelperTypes(registry);
+        scene = &world.scene();
+    }
+
+    engine::SceneObject& object(const std::string& name, engine::Vec3 at = {},
+                                engine::SceneObject* parent = nullptr) {
+        engine::SceneObject& o = scene->createObject(name, parent);
+        o.transform().setPosition(at);
+        return o;
+    }
+
+    /// An object with a sprite renderer showing a 16 x 16 sprite.
+    engine::SpriteRenderer& sprite(const std::string& name, engine::Vec3 at = {},
+                                   engine::SceneObject* parent = nullptr) {
+        auto* r = object(name, at, parent).addComponent<engine::SpriteRenderer>();
+        r->sprite = picture();
+        return *r;
+    }
+
+    /// A component of type T on a new sprite object.
+    template <typename T>
+    T& on(const std::string& name, engine::Vec3 at = {}) {
+        return *sprite(name, at).gameObject().template addComponent<T>();
+    }
+
+    static std::shared_ptr<engine::Sprite> picture() {
+        static auto s = engine::Sprite::wholeTexture(engine::Texture::create(16, 16));
+        return s;
+    }
+
+    /// A tone clip of `seconds` length.
+    static std::shared_ptr<engine::AudioClip> clip(float seconds) {
+        return engine::AudioClip::tone("glitch", engine::Waveform::Sine, 440, seconds, kRate, 0.2f);
+    }
+
+    /// The live copies named "<name> trail part".
+    std::vector<engine::SpriteRenderer*> copies(const std::string& of) const {
+        std::vector<engine::SpriteRenderer*> out;
+        for (auto& o : scene->objects())
+            if (o->alive() && !o->destroyRequested() && o->name() == of + " trail part")
+                out.push_back(o->getComponent<engine::SpriteRenderer>());
+        return out;
+    }
+
+    /// Whole frames of 0.02 s: one physics step each.
+    void steps(int n = 1) { world.frames(n, 0.02f); }
+
+    void seed(uint64_t s) { world.engine.context().random.seed(s); }
+
+    testing_support::TestWorld world;
+    engine::AudioSystem audio{world.engine, true, kRate};
+    engine::LogCapture log;
+    engine::Scene* scene = nullptr;
+};
+
+}  // namespace glitch_test
