@@ -328,7 +328,7 @@ TEST_F(GlitchTest, WithoutPassiveGlitchOrSoundSourceTheRestOfTheStepRuns) {
     g.Poyavlenie(true);
     steps(4);
     EXPECT_FLOAT_EQ(g.copyPosTwitch, 0.5f);
-    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(g.baseRenderer->enabled());
     EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
 }
 
