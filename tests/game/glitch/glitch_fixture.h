@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/render/render_registration.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,6 +23,24 @@
 #include "tests/support/test_world.h"
 
 namespace glitch_test {
+
+/// Runs a check late in every frame (after the frame pass, before the end of the frame), so a
+/// test sees what a routine's first step left before the end-of-frame steps.
+class LateProbe : public engine::Component {
+public:
+    std::function<void()> check;
+    void onLateFrame() override {
+        if (check) check();
+    }
+};
+
+/// The first seed whose first draw of `range(0, count)` is `wanted`.
+inline uint64_t seedFor(int count, int wanted) {
+    for (uint64_t s = 1;; ++s) {
+        engine::Random r(s);
+        if (r.range(0, count) == wanted) return s;
+    }
+}
 
 class GlitchWorld : public ::testing::Test {
 public:
@@ -74,6 +94,13 @@ public:
             if (o->alive() && !o->destroyRequested() && o->name() == of + " trail part")
                 out.push_back(o->getComponent<engine::SpriteRenderer>());
         return out;
+    }
+
+    /// A probe object whose check runs late in every frame from the first frame on.
+    LateProbe& probe(std::function<void()> check) {
+        auto* p = object("Probe").addComponent<LateProbe>();
+        p->check = std::move(check);
+        return *p;
     }
 
     /// Whole frames of 0.02 s: one physics step each.
