@@ -2,12 +2,18 @@
 #include "dialogue/dialogue_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_registration.h"
+#include "engine/layered/layered_registration.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/audio/register_audio_types.h"
 #include "game/effects/register_glitch_helper_types.h"
+#include "game/effects/register_layered_types.h"
+#include "game/effects/register_shadow_reflection_types.h"
 #include "game/input/register_input_types.h"
+#include "game/minigames/cocktail/register_cocktail_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
+#include "game/minigames/warehouse/register_warehouse_types.h"
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
@@ -26,10 +32,16 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
+    engine::registerLayeredModelTypes(registry);
     game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
     game::registerRhythmTypes(registry);
+    game::registerLayeredTypes(registry);
+    game::registerWarehouseTypes(registry);
+    game::registerCocktailTypes(registry);
+    game::registerAudioTypes(registry);
+    game::registerShadowAndReflectionTypes(registry);
     game::registerGlitchAndHelperTypes(registry);
 }
 
