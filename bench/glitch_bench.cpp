@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/support/interleaved_frames.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -55,20 +56,9 @@ void BM_PassiveGlitchTransitionFrame(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     GlitchScene transition(true);
     GlitchScene rest(false);
-    double transitionSeconds = 0, restSeconds = 0;
-    for (auto _ : state) {
-        // Interleaved, so both see the same machine conditions.
-        double t = transition.runOneSecond();
-        restSeconds += rest.runOneSecond();
-        transitionSeconds += t;
-        state.SetIterationTime(t);
-    }
-    benchmark::DoNotOptimize(transition.world.scene().objects().size());
-    double frames = static_cast<double>(state.iterations()) * kFramesPerSecond;
-    state.counters["transition_frame_us"] = transitionSeconds / frames * 1e6;
-    state.counters["rest_frame_us"] = restSeconds / frames * 1e6;
-    state.counters["ratio"] = restSeconds > 0 ? transitionSeconds / restSeconds : 0;
-    state.counters["live_copies"] = static_cast<double>(transition.world.scene().objects().size() - kSprites);
+    bench_support::timeInterleaved(state, transition, rest, kFramesPerSecond, "transition", "rest");
+    state.counters["live_copies"] =
+        static_cast<double>(transition.world.scene().objects().size() - kSprites);
 }
 BENCHMARK(BM_PassiveGlitchTransitionFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/effects/passive_glitch.h"
-#include "tests/game/glitch/glitch_fixture.h"
+#include "tests/game/effects/glitch_fixture.h"
 
 namespace glitch_test {
 namespace {

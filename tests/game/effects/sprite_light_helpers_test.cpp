@@ -9,16 +9,16 @@
 #include "game/effects/light_blink.h"
 #include "game/effects/sorting_order_by_y.h"
 #include "game/effects/sprite_to_another.h"
-#include "tests/game/glitch/glitch_fixture.h"
+#include "tests/game/effects/glitch_fixture.h"
 
 namespace glitch_test {
 namespace {
 
 using engine::Color;
 
-class HelpersTest : public GlitchWorld {};
+class SpriteLightHelpersTest : public GlitchWorld {};
 
-TEST_F(HelpersTest, TheLightSwingsBetweenItsIntensitiesOnGameTime) {
+TEST_F(SpriteLightHelpersTest, TheLightSwingsBetweenItsIntensitiesOnGameTime) {
     struct Case {
         const char* name;
         float maxIntensity, minIntensity, blinkingSpeed;
@@ -55,7 +55,7 @@ TEST_F(HelpersTest, TheLightSwingsBetweenItsIntensitiesOnGameTime) {
     }
 }
 
-TEST_F(HelpersTest, ALightBlinkWithoutALightDoesNothing) {
+TEST_F(SpriteLightHelpersTest, ALightBlinkWithoutALightDoesNothing) {
     auto* blink = object("Dark").addComponent<game::LightBlink>();
     world.frames(3, 0.25f);
     EXPECT_EQ(blink->light.get(), nullptr);
@@ -142,7 +142,7 @@ std::shared_ptr<const engine::ControllerAsset> characterAsset() {
     return asset;
 }
 
-TEST_F(HelpersTest, AnimationParametersAreCopiedEveryFrameAndTriggersMovedAcross) {
+TEST_F(SpriteLightHelpersTest, AnimationParametersAreCopiedEveryFrameAndTriggersMovedAcross) {
     auto* source = object("Hero").addComponent<engine::AnimationController>();
     auto* target = object("Double").addComponent<engine::AnimationController>();
     source->setAsset(characterAsset());
@@ -175,7 +175,7 @@ TEST_F(HelpersTest, AnimationParametersAreCopiedEveryFrameAndTriggersMovedAcross
     EXPECT_EQ(target->getFloat("moveX"), -0.5f) << "nothing while either is unset";
 }
 
-TEST_F(HelpersTest, SortingOrderIsMinusTenTimesTheHeightTruncated) {
+TEST_F(SpriteLightHelpersTest, SortingOrderIsMinusTenTimesTheHeightTruncated) {
     struct Case {
         float y;
         int order;
@@ -193,7 +193,7 @@ TEST_F(HelpersTest, SortingOrderIsMinusTenTimesTheHeightTruncated) {
     }
 }
 
-TEST_F(HelpersTest, SortingOrderFollowsTheObjectEveryFrame) {
+TEST_F(SpriteLightHelpersTest, SortingOrderFollowsTheObjectEveryFrame) {
     engine::SpriteRenderer& r = sprite("Walker", {0, 1, 0});
     r.gameObject().addComponent<game::SortingOrderByY>();
     steps(1);

@@ -9,7 +9,7 @@
 #include "engine/render/sorting_layers.h"
 #include "game/effects/passive_glitch.h"
 #include "game/effects/shift.h"
-#include "tests/game/glitch/glitch_fixture.h"
+#include "tests/game/effects/glitch_fixture.h"
 
 namespace glitch_test {
 namespace {

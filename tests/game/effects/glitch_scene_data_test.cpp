@@ -5,8 +5,6 @@
 
 #include <fstream>
 
-#include "app/host.h"
-#include "app/options.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/core/component_registry.h"
 #include "engine/render/light_2d.h"
@@ -19,7 +17,7 @@
 #include "game/effects/shift.h"
 #include "game/effects/sorting_order_by_y.h"
 #include "game/effects/sprite_to_another.h"
-#include "tests/game/glitch/glitch_fixture.h"
+#include "tests/game/effects/glitch_fixture.h"
 #include "tests/support/temp_data_folder.h"
 
 namespace glitch_test {
@@ -27,9 +25,9 @@ namespace {
 
 using engine::Value;
 
-class SceneDataTest : public GlitchWorld {
+class GlitchSceneDataTest : public GlitchWorld {
 public:
-    SceneDataTest() {
+    GlitchSceneDataTest() {
         engine::registerAudioAssets(world.assets, audio.mixer());
         world.assets.put("sounds/glitch.wav", clip(1));
     }
@@ -62,7 +60,7 @@ constexpr const char* kScene = R"({"objects": [
   {"id": 8, "name": "Switch", "components": [{"type": "SpriteRenderer"}]}
 ]})";
 
-TEST_F(SceneDataTest, FieldsReadAsAuthored) {
+TEST_F(GlitchSceneDataTest, FieldsReadAsAuthored) {
     world.loadJson(kScene);
     auto* g = component<game::Glitch>("Ghost");
     ASSERT_NE(g, nullptr);
@@ -112,7 +110,7 @@ TEST_F(SceneDataTest, FieldsReadAsAuthored) {
     EXPECT_EQ(component<engine::SpriteRenderer>("Sorted")->sortingOrder, -12);
 }
 
-TEST_F(SceneDataTest, DefaultsAreThePartsOwnAndFixedSettingsAreNotSceneData) {
+TEST_F(GlitchSceneDataTest, DefaultsAreThePartsOwnAndFixedSettingsAreNotSceneData) {
     game::Glitch g;
     EXPECT_EQ(g.lifeTime, 0.2f);
     EXPECT_FALSE(g.rgbColor);
@@ -149,7 +147,7 @@ TEST_F(SceneDataTest, DefaultsAreThePartsOwnAndFixedSettingsAreNotSceneData) {
     EXPECT_FALSE(r.ok) << "a fixed setting is refused";
 }
 
-TEST_F(SceneDataTest, OperationsAreCallableByNameFromSceneEvents) {
+TEST_F(GlitchSceneDataTest, OperationsAreCallableByNameFromSceneEvents) {
     world.loadJson(kScene);
     auto& registry = world.registry();
     auto* g = component<game::Glitch>("Ghost");
@@ -170,7 +168,7 @@ TEST_F(SceneDataTest, OperationsAreCallableByNameFromSceneEvents) {
         << "the fade itself is internal";
 }
 
-TEST_F(SceneDataTest, TheCopiersFieldsCarryTheirHeaders) {
+TEST_F(GlitchSceneDataTest, TheCopiersFieldsCarryTheirHeaders) {
     const engine::ComponentType* t = world.registry().find("SpriteToAnother");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->field("sourceAnimator")->header, "Объект, с которого копируются параметры анимации");
@@ -178,13 +176,13 @@ TEST_F(SceneDataTest, TheCopiersFieldsCarryTheirHeaders) {
     EXPECT_EQ(world.registry().find("Glitch")->field("lifeTime")->header, "") << "no header by default";
 }
 
-TEST_F(SceneDataTest, OnlySortingOrderByYRunsInEditMode) {
+TEST_F(GlitchSceneDataTest, OnlySortingOrderByYRunsInEditMode) {
     for (const char* type : {"Glitch", "PassiveGlitch", "Shift", "LightBlink", "HideShow", "SpriteToAnother"})
         EXPECT_FALSE(world.registry().find(type)->runsInEditMode) << type;
     EXPECT_TRUE(world.registry().find("SortingOrderByY")->runsInEditMode);
 }
 
-TEST_F(SceneDataTest, TheEditPassSortsSpritesInTheSceneFile) {
+TEST_F(GlitchSceneDataTest, TheEditPassSortsSpritesInTheSceneFile) {
     test::TempDataFolder dir;
     const auto file = dir.path() / "room.json";
     std::ofstream(file) << R"({"name": "Room", "objects": [
@@ -203,35 +201,6 @@ TEST_F(SceneDataTest, TheEditPassSortsSpritesInTheSceneFile) {
     EXPECT_EQ(doc["objects"][1]["components"][0]["sortingOrder"], 3);
     EXPECT_EQ(doc["objects"][2]["components"][0]["intensity"], 3) << "a play-only light is not blinked";
     EXPECT_FALSE(doc["objects"][2]["components"][0].contains("color"));
-}
-
-// The executable's road: `adventure author edit-pass --scene FILE` needs no object.
-TEST(AuthorCommandLineTest, TheEditPassRunsFromTheCommandLine) {
-    engine::Log::setStderrEnabled(false);
-    test::TempDataFolder dir;
-    const auto file = dir.path() / "room.json";
-    std::ofstream(file) << R"({"name": "Room", "objects": [
-        {"id": 1, "name": "High", "position": [0, 0.5, 0], "components": [
-          {"type": "SpriteRenderer"}, {"type": "SortingOrderByY"}]}]})";
-    const std::string path = file.string();
-    const char* argv[] = {"adventure", "--headless", "author", "edit-pass", "--scene", path.c_str()};
-    app::Options options;
-    ASSERT_EQ(app::parseOptions(6, const_cast<char**>(argv), options), std::nullopt);
-    options.dataDir = (dir.path() / "data").string();
-    options.contentDir = testing_support::contentRoot().string();
-    {
-        app::GameHost host(options);
-        ASSERT_TRUE(host.author());
-    }
-    auto doc = nlohmann::json::parse(*engine::readFile(file));
-    auto& comps = doc["objects"][0]["components"];
-    EXPECT_EQ(comps[0]["sortingOrder"], -5);
-    EXPECT_EQ(comps[1]["sortingOrder"], -5);
-
-    const char* noObject[] = {"adventure", "author", "Collect", "--scene", path.c_str()};
-    app::Options other;
-    EXPECT_NE(app::parseOptions(5, const_cast<char**>(noObject), other), std::nullopt)
-        << "every other command names its object";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/render/sorting_layers.h"
 #include "game/effects/glitch.h"
 #include "game/effects/passive_glitch.h"
-#include "tests/game/glitch/glitch_fixture.h"
+#include "tests/game/effects/glitch_fixture.h"
 
 namespace glitch_test {
 namespace {
