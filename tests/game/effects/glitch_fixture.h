@@ -1,5 +1,5 @@
-// Shared set-up of the glitch, trail and helper suites: a test world with the render, audio
-// and animation types, the mixer on a null device, and sprites built in code.
+// Shared set-up of the glitch, trail and helper tests: the game world (every type registered,
+// the mixer on the null sink at a low rate) and sprites built in code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,18 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/animation_types.h"
+#include "app/world/game_world.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_registration.h"
-#include "engine/audio/audio_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/render/render_registration.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "game/effects/register_glitch_helper_types.h"
 #include "tests/support/test_world.h"
 
 namespace glitch_test {
@@ -48,12 +44,14 @@ public:
 
     GlitchWorld() {
         engine::Log::setStderrEnabled(false);
-        auto& registry = world.registry();
-        engine::registerRenderTypes(registry);
-        engine::registerAudioTypes(registry);
-        engine::registerAnimationTypes(registry);
-        game::registerGlitchAndHelperTypes(registry);
         scene = &world.scene();
+    }
+
+    /// The game world, mixing at a low rate so sounds are cheap to run.
+    static app::WorldOptions options() {
+        app::WorldOptions o = testing_support::gameWorldOptions();
+        o.audioSampleRate = kRate;
+        return o;
     }
 
     engine::SceneObject& object(const std::string& name, engine::Vec3 at = {},
@@ -108,8 +106,7 @@ public:
 
     void seed(uint64_t s) { world.engine.context().random.seed(s); }
 
-    testing_support::TestWorld world;
-    engine::AudioSystem audio{world.engine, true, kRate};
+    testing_support::TestWorld world{options()};
     engine::LogCapture log;
     engine::Scene* scene = nullptr;
 };

@@ -28,7 +28,6 @@ using engine::Value;
 class GlitchSceneDataTest : public GlitchWorld {
 public:
     GlitchSceneDataTest() {
-        engine::registerAudioAssets(world.assets, audio.mixer());
         world.assets.put("sounds/glitch.wav", clip(1));
     }
     template <typename T>
