@@ -166,7 +166,7 @@ TEST_F(GlitchTest, OnceStartedTheGoneAndShownStatesAreAppliedAgainEveryStep) {
 }
 
 TEST_F(GlitchTest, TheCounterRunsWhileIdleSoTheFirstCopyMayComeAtOnce) {
-    game::Glitch& g = ghost();
+    game::Glitch& g = ghost(false);  // no twin: its own copies would be counted too
     g.interval = 1;  // a copy when the counter passes 10
     g.speedBlink = 0.01f;
     steps(15);
