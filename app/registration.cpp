@@ -6,7 +6,9 @@
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/input/register_input_types.h"
+#include "game/minigames/ball/register_ball_types.h"
 #include "game/minigames/cocktail/register_cocktail_types.h"
+#include "game/minigames/puzzle/register_puzzle_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
 #include "game/minigames/warehouse/register_warehouse_types.h"
 #include "game/player/register_player_types.h"
@@ -33,6 +35,8 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerRhythmTypes(registry);
     game::registerWarehouseTypes(registry);
     game::registerCocktailTypes(registry);
+    game::registerPuzzleTypes(registry);
+    game::registerBallTypes(registry);
 }
 
 }  // namespace app
