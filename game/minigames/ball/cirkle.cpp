@@ -25,12 +25,16 @@ void Cirkle::onStart() {
     if (engine::Body2D* body = rb.get())
         body->setVelocity({speed, speed});
     else
-        noBody_.warn(
-            fmt::format("Cirkle on '{}': no Body2D; the ball does not move", gameObject().name()));
+        warnNoBody();
 }
 
 void Cirkle::onStep() {
     CheckCollisionWithBoundary();
+}
+
+void Cirkle::warnNoBody() {
+    noBody_.warn(
+        fmt::format("Cirkle on '{}': no Body2D; the ball does not move", gameObject().name()));
 }
 
 void Cirkle::CheckCollisionWithBoundary() {
@@ -38,8 +42,7 @@ void Cirkle::CheckCollisionWithBoundary() {
     engine::CircleCollider* ball = circleCollider.get();
     engine::CircleCollider* wall = boundaryCollider.get();
     if (!body) {
-        noBody_.warn(
-            fmt::format("Cirkle on '{}': no Body2D; the ball does not move", gameObject().name()));
+        warnNoBody();
         return;
     }
     if (!ball) {

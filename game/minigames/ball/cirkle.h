@@ -27,6 +27,8 @@ public:
     void onStep() override;
 
 private:
+    void warnNoBody();
+
     engine::Ref<engine::Body2D> rb;
     engine::Ref<engine::CircleCollider> circleCollider;
     engine::Ref<engine::CircleCollider> boundaryCollider;
