@@ -5,6 +5,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/audio/register_audio_types.h"
 #include "game/input/register_input_types.h"
 #include "game/minigames/ball/register_ball_types.h"
 #include "game/minigames/cocktail/register_cocktail_types.h"
@@ -37,6 +38,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerCocktailTypes(registry);
     game::registerPuzzleTypes(registry);
     game::registerBallTypes(registry);
+    game::registerAudioTypes(registry);
 }
 
 }  // namespace app
