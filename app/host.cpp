@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_registration.h"
 #include "engine/core/log.h"
+#include "engine/render/render_pipeline_asset.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/canvas_group.h"
@@ -10,8 +11,14 @@
 #include "engine/ui/text.h"
 #include "game/input/use_test.h"
 #include "game/player/register_player_types.h"
+#include "game/ui/graphics_settings_manager.h"
 
 namespace app {
+
+namespace {
+/// The render-pipeline settings the game draws with, under content/.
+constexpr const char* kPipelineFile = "render/pipeline.json";
+}  // namespace
 
 std::filesystem::path findContentDir(const std::string& option, const char* argv0) {
     if (!option.empty()) return option;
@@ -57,6 +64,10 @@ GameHost::GameHost(const Options& options)
 
     engine::WindowSettings window;
     window.title = "Adventure";
+    // Multisampling is a hint a window takes when it is made: the anti-aliasing chosen on the
+    // settings screen shows from the next start.
+    window.multisampleCount = game::GraphicsSettingsManager::validSampleCount(
+        settings_->getInt(game::GraphicsSettingsManager::AAKey, 0));
     device_ = engine::RenderDevice::open(window, options.headless);
     const bool windowed = !device_->headless();
 
@@ -81,6 +92,9 @@ GameHost::GameHost(const Options& options)
     uiDraw_ = std::make_unique<UiDrawPass>(ui_, renderer_->frameRenderer());
     engine_.addSystem(uiDraw_.get());
     engine::registerRenderAssetLoaders(assets_);
+    // The project's render-pipeline settings; a settings screen refers to the same file.
+    if (std::filesystem::exists(assets_.contentRoot() / kPipelineFile))
+        renderer_->setPipeline(assets_.load<engine::RenderPipelineAsset>(kPipelineFile));
     // The audio system joins the frame itself (adding it again would mix every frame twice).
     audio_ = std::make_unique<engine::AudioSystem>(engine_, options.headless);
     engine::registerAudioAssets(assets_, audio_->mixer());
