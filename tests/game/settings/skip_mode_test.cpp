@@ -83,6 +83,38 @@ TEST_F(SkipModeTest, PressesComeAtFixedStepIntervals) {
     runtime.stopConversation();
 }
 
+// With a physics step of 0.05 the two thresholds part: the first press comes at the first step
+// whose float sum of steps reaches 0.32 (the key) or 0.3 (the toggle).
+TEST_F(SkipModeTest, TheKeyAndTheToggleHaveTheirOwnThresholds) {
+    auto stepsToReach = [](float threshold) {
+        float sum = 0;
+        uint64_t n = 0;
+        while (sum < threshold) {
+            sum += 0.05f;
+            ++n;
+        }
+        return n;
+    };
+    ASSERT_NE(stepsToReach(0.32f), stepsToReach(0.3f));
+    for (bool key : {true, false}) {
+        SCOPED_TRACE(key ? "key" : "toggle");
+        feed.release(engine::Key::LeftCtrl);
+        presses.clear();
+        world.time().fixedDeltaTime = 0.05f;
+        loadSkip();
+        startConversation();
+        if (key)
+            feed.press(engine::Key::LeftCtrl);
+        else
+            controller().ToggleTime(true);
+        while (presses.empty() && stepsSoFar() < 20) world.frames(1, 0.05f);
+        ASSERT_EQ(presses.size(), 1u);
+        EXPECT_EQ(presses[0], stepsToReach(key ? 0.32f : 0.3f));
+        runtime.stopConversation();
+    }
+    world.time().fixedDeltaTime = 0.02f;
+}
+
 // The timer is reset only by a press: released after 10 steps (0.2 s) and held again later, the
 // key presses after 6 more steps (0.12 s).
 TEST_F(SkipModeTest, TheTimerKeepsItsValueWhileNeitherIsOn) {
