@@ -23,11 +23,14 @@ std::unique_ptr<Scene> Engine::makeScene(const std::string& name, int buildIndex
 }
 
 void Engine::unloadScene() {
-    if (!scene_) return;
-    scene_->destroyAll();
+    if (scene_) disposeScene(std::move(scene_));
+}
+
+void Engine::disposeScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    scene->destroyAll();
     auto systems = systems_;
-    for (FrameSystem* s : systems) s->onSceneDestroyed(*scene_);
-    scene_.reset();
+    for (FrameSystem* s : systems) s->onSceneDestroyed(*scene);
 }
 
 void Engine::setScene(std::unique_ptr<Scene> scene) {
