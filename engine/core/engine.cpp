@@ -23,14 +23,11 @@ std::unique_ptr<Scene> Engine::makeScene(const std::string& name, int buildIndex
 }
 
 void Engine::unloadScene() {
-    if (scene_) disposeScene(std::move(scene_));
-}
-
-void Engine::disposeScene(std::unique_ptr<Scene> scene) {
-    if (!scene) return;
-    scene->destroyAll();
+    if (!scene_) return;
+    scene_->destroyAll();
     auto systems = systems_;
-    for (FrameSystem* s : systems) s->onSceneDestroyed(*scene);
+    for (FrameSystem* s : systems) s->onSceneDestroyed(*scene_);
+    scene_.reset();
 }
 
 void Engine::setScene(std::unique_ptr<Scene> scene) {

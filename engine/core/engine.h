@@ -34,8 +34,6 @@ public:
     void setScene(std::unique_ptr<Scene> scene);
     /// Destroys the active scene now (systems are told).
     void unloadScene();
-    /// Destroys a scene made by makeScene that never became active (systems are told).
-    void disposeScene(std::unique_ptr<Scene> scene);
     Scene* scene() const { return scene_.get(); }
 
     /// Runs one frame of `unscaledDelta` seconds (see the frame order in docs/architecture.md).

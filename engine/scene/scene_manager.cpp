@@ -51,12 +51,14 @@ bool SceneManager::switchTo(int buildIndex) {
     nlohmann::json objectsOnly = *doc;
     if (objectsOnly.is_object()) objectsOnly.erase("name");
     // A scene that cannot load must not cost the player the one that plays: the data is
-    // built first in a scene nobody plays (no hooks run there), and only when it loads does
-    // the old scene go.
-    auto trial = engine_.makeScene(name, buildIndex);
-    trial->setPlaying(false);
-    const bool loads = loader_.load(*trial, objectsOnly, file.string()).ok;
-    engine_.disposeScene(std::move(trial));
+    // built first in a scene nobody plays and no system hears of (no hooks run there), and
+    // only when it loads does the old scene go.
+    bool loads = false;
+    {
+        Scene trial(engine_.context(), name, buildIndex);
+        trial.setPlaying(false);
+        loads = loader_.load(trial, objectsOnly, file.string()).ok;
+    }
     if (!loads) {
         Log::error("Scene '{}' was not loaded; '{}' goes on", file.string(),
                    engine_.scene() ? engine_.scene()->name() : std::string("no scene"));
