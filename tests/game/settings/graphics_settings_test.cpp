@@ -42,12 +42,12 @@ protected:
 // An empty store: vertical sync on and 1 written, anti-aliasing off and 0 written, render scale
 // 1 written and shown "1.00"; all of it flushed at start.
 TEST_F(GraphicsSettingsTest, AnEmptyStoreStartsWithTheDefaultsWrittenAndFlushed) {
-    device->setVSyncCount(0);
+    device.setVSyncCount(0);
     loadScreen();
     EXPECT_TRUE(toggle().isOn());
-    EXPECT_EQ(device->vSyncCount(), 1);
+    EXPECT_EQ(device.vSyncCount(), 1);
     EXPECT_EQ(dropdown().value(), 0);
-    EXPECT_EQ(device->multisampleCount(), 0);
+    EXPECT_EQ(device.multisampleCount(), 0);
     EXPECT_FLOAT_EQ(slider().value(), 1);
     EXPECT_FLOAT_EQ(pipeline->renderScale(), 1);
     EXPECT_EQ(scaleText(), "1.00");
@@ -78,17 +78,17 @@ TEST_F(GraphicsSettingsTest, StoredValuesAreRestoredMappedAndWrittenBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settings->setInt("VSync", c.vSync);
-        settings->setInt("AntiAliasing", c.aa);
-        settings->setFloat("RenderScale", c.scale);
+        settings.setInt("VSync", c.vSync);
+        settings.setInt("AntiAliasing", c.aa);
+        settings.setFloat("RenderScale", c.scale);
         loadScreen();
         EXPECT_EQ(toggle().isOn(), c.toggleOn);
-        EXPECT_EQ(device->vSyncCount(), c.vSyncWritten);
+        EXPECT_EQ(device.vSyncCount(), c.vSyncWritten);
         EXPECT_EQ(dropdown().value(), c.index);
-        EXPECT_EQ(device->multisampleCount(), c.aaWritten);
+        EXPECT_EQ(device.multisampleCount(), c.aaWritten);
         EXPECT_FLOAT_EQ(slider().value(), c.sliderShows);
         EXPECT_FLOAT_EQ(pipeline->renderScale(), c.scale) << "applied as stored";
-        EXPECT_FLOAT_EQ(device->renderScale(), c.scale) << "the renderer drew with it";
+        EXPECT_FLOAT_EQ(device.renderScale(), c.scale) << "the renderer drew with it";
         EXPECT_EQ(scaleText(), c.text);
         engine::SettingsStore onDisk = reread();
         EXPECT_EQ(onDisk.getInt("VSync", -1), c.vSyncWritten);
@@ -101,31 +101,31 @@ TEST_F(GraphicsSettingsTest, StoredValuesAreRestoredMappedAndWrittenBack) {
 TEST_F(GraphicsSettingsTest, ChangesAreAppliedStoredAndFlushedAtOnce) {
     loadScreen();
     toggle().setIsOn(false);
-    EXPECT_EQ(device->vSyncCount(), 0);
+    EXPECT_EQ(device.vSyncCount(), 0);
     EXPECT_EQ(reread().getInt("VSync", -1), 0);
     dropdown().setValue(2);
-    EXPECT_EQ(device->multisampleCount(), 4);
+    EXPECT_EQ(device.multisampleCount(), 4);
     EXPECT_EQ(reread().getInt("AntiAliasing", -1), 4);
     slider().setValue(0.6f);
     EXPECT_FLOAT_EQ(pipeline->renderScale(), 0.6f);
     EXPECT_EQ(scaleText(), "0.60");
     EXPECT_FLOAT_EQ(reread().getFloat("RenderScale", -1), 0.6f);
     world.frames(1, 0.02f);
-    EXPECT_FLOAT_EQ(device->renderScale(), 0.6f);
+    EXPECT_FLOAT_EQ(device.renderScale(), 0.6f);
 }
 
 // A missing control skips its block: its stored value is neither applied nor rewritten. Without
 // the pipeline asset the render scale is neither applied nor stored.
 TEST_F(GraphicsSettingsTest, MissingControlsAndPipelineSkipTheirPart) {
-    settings->setInt("VSync", 5);
-    settings->setInt("AntiAliasing", 3);
+    settings.setInt("VSync", 5);
+    settings.setInt("AntiAliasing", 3);
     loadScreen(false, false, true, false);
-    EXPECT_EQ(settings->getInt("VSync"), 5);
-    EXPECT_EQ(settings->getInt("AntiAliasing"), 3);
-    EXPECT_FALSE(settings->hasKey("RenderScale"));
+    EXPECT_EQ(settings.getInt("VSync"), 5);
+    EXPECT_EQ(settings.getInt("AntiAliasing"), 3);
+    EXPECT_FALSE(settings.hasKey("RenderScale"));
     EXPECT_FLOAT_EQ(pipeline->renderScale(), 1);
     slider().setValue(1.5f);
-    EXPECT_FALSE(settings->hasKey("RenderScale"));
+    EXPECT_FALSE(settings.hasKey("RenderScale"));
     EXPECT_FLOAT_EQ(pipeline->renderScale(), 1);
     EXPECT_EQ(scaleText(), "");
 }
@@ -136,8 +136,8 @@ TEST_F(GraphicsSettingsTest, ControlsOutlivingTheScreenCallNothing) {
     find("Graphics")->destroy();
     world.frames(1, 0.02f);
     toggle().setIsOn(false);
-    EXPECT_EQ(device->vSyncCount(), 1);
-    EXPECT_EQ(settings->getInt("VSync"), 1);
+    EXPECT_EQ(device.vSyncCount(), 1);
+    EXPECT_EQ(settings.getInt("VSync"), 1);
 }
 
 }  // namespace

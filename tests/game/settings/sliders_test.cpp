@@ -68,12 +68,13 @@ protected:
 // not flushed). A stored value is restored (the slider moves there); every change is linear in
 // the slider, -42 + 65 × clamp(v, 0, 1) dB, and stored as received.
 TEST_F(SlidersTest, VolumeIsRestoredAppliedInDecibelsAndStoredWithoutAFlush) {
+    const std::string onDisk = storedFile();
     loadWith({volumeSlider(0.4f)});
     EXPECT_FLOAT_EQ(slider("Volume").value(), 0);
     EXPECT_FLOAT_EQ(volumeDb(), -42);
-    EXPECT_TRUE(settings->hasKey("SexScene"));
-    EXPECT_FLOAT_EQ(settings->getFloat("SexScene", -1), 0);
-    EXPECT_EQ(storedFile(), "") << "not flushed";
+    EXPECT_TRUE(settings.hasKey("SexScene"));
+    EXPECT_FLOAT_EQ(settings.getFloat("SexScene", -1), 0);
+    EXPECT_EQ(storedFile(), onDisk) << "not flushed";
 
     struct Case {
         float value;
@@ -82,23 +83,23 @@ TEST_F(SlidersTest, VolumeIsRestoredAppliedInDecibelsAndStoredWithoutAFlush) {
     for (Case c : {Case{0.5f, -9.5f}, Case{1, 23}, Case{0.2f, -29}}) {
         slider("Volume").setValue(c.value);
         EXPECT_FLOAT_EQ(volumeDb(), c.db) << c.value;
-        EXPECT_FLOAT_EQ(settings->getFloat("SexScene"), c.value);
+        EXPECT_FLOAT_EQ(settings.getFloat("SexScene"), c.value);
     }
     // A value from outside the slider's range is stored as received, applied clamped.
     auto& handler = get<game::AudioAndAlphaController>("Volume");
     handler.SetVolume(1.5f);
     EXPECT_FLOAT_EQ(volumeDb(), 23);
-    EXPECT_FLOAT_EQ(settings->getFloat("SexScene"), 1.5f);
-    EXPECT_EQ(storedFile(), "") << "still not flushed";
-    ASSERT_TRUE(settings->save());
+    EXPECT_FLOAT_EQ(settings.getFloat("SexScene"), 1.5f);
+    EXPECT_EQ(storedFile(), onDisk) << "still not flushed";
+    ASSERT_TRUE(settings.save());
     EXPECT_FLOAT_EQ(reread().getFloat("SexScene"), 1.5f) << "a flush or an orderly quit keeps it";
 
     // The next scene restores the stored value, whatever the slider was authored at.
-    settings->setFloat("SexScene", 0.7f);
+    settings.setFloat("SexScene", 0.7f);
     loadWith({volumeSlider(0.1f)});
     EXPECT_FLOAT_EQ(slider("Volume").value(), 0.7f);
     EXPECT_FLOAT_EQ(volumeDb(), -42 + 65 * 0.7f);
-    EXPECT_FLOAT_EQ(settings->getFloat("SexScene"), 0.7f);
+    EXPECT_FLOAT_EQ(settings.getFloat("SexScene"), 0.7f);
 }
 
 // Without the mixer or the sprite: the warning on every call, no restore, nothing stored.
@@ -113,7 +114,7 @@ TEST_F(SlidersTest, MissingReferencesWarnOnEveryCallAndChangeNothing) {
     EXPECT_EQ(log.count(LogLevel::Warning, "Mixer не назначен в AudioAndAlphaController!"), 2);
     EXPECT_EQ(log.count(LogLevel::Warning, "SpriteRenderer не назначен в AudioAndAlphaController!"),
               2);
-    EXPECT_FALSE(settings->hasKey("SexScene"));
+    EXPECT_FALSE(settings.hasKey("SexScene"));
     EXPECT_FLOAT_EQ(game::AudioAndAlphaController::overlayOpacity(), 0);
     EXPECT_FLOAT_EQ(volumeDb(), -3) << "the mixer's authored level";
 }
@@ -121,6 +122,7 @@ TEST_F(SlidersTest, MissingReferencesWarnOnEveryCallAndChangeNothing) {
 // The opacity starts at 0, follows the slider and survives a scene load within the run; it is
 // never stored.
 TEST_F(SlidersTest, OverlayOpacityLastsForTheRun) {
+    const size_t keys = settings.size();
     loadWith({alphaSlider(0.8f)});
     EXPECT_FLOAT_EQ(slider("Alpha").value(), 0);
     EXPECT_FLOAT_EQ(get<engine::SpriteRenderer>("Overlay").color.a, 0);
@@ -131,7 +133,7 @@ TEST_F(SlidersTest, OverlayOpacityLastsForTheRun) {
     loadWith({alphaSlider(0.1f)});
     EXPECT_FLOAT_EQ(slider("Alpha").value(), 0.6f);
     EXPECT_FLOAT_EQ(get<engine::SpriteRenderer>("Overlay").color.a, 0.6f);
-    EXPECT_EQ(settings->size(), 0u);
+    EXPECT_EQ(settings.size(), keys) << "never stored";
 }
 
 // Game speed 0.5: the sweep goes off, the music pitch is 1.5, the controller's normal scale is
