@@ -1,9 +1,11 @@
-// Audio: 32 sources mixed for 10 s against a plain loop summing the same buffers, and the cost
+// Audio: 32 sources mixed for 10 s against a plain loop summing the same buffers (at pitch 1) or
+// resampling them with the same linear interpolation (pitched), and the cost
 // of one 256-bin Blackman spectrum against the bare KissFFT transform of the same size.
 #include <benchmark/benchmark.h>
 #include <kiss_fftr.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -71,8 +73,38 @@ void plainSum(std::vector<float>& out) {
     }
 }
 
+// The pitched floor: each looping stereo clip read at `pitch` with linear interpolation between
+// neighbouring frames, scaled by the same gain as the mixer's (volume 0.5, every other source
+// through a -3 dB group), then clipped like the mixer's output.
+void plainResample(std::vector<float>& out, float pitch) {
+    const float groupGain = std::pow(10.0f, -3.0f / 20.0f);
+    std::vector<double> positions(clips().size(), 0.0);
+    for (int done = 0; done < kRate * kSeconds; done += kChunk) {
+        std::fill(out.begin(), out.end(), 0.0f);
+        for (size_t c = 0; c < clips().size(); ++c) {
+            const float* in = clips()[c]->data().data();
+            const int64_t length = clips()[c]->samples();
+            const float gain = 0.5f * (c % 2 ? groupGain : 1.0f);
+            double pos = positions[c];
+            for (int k = 0; k < kChunk; ++k) {
+                const int64_t i = int64_t(pos);
+                const int64_t next = i + 1 < length ? i + 1 : 0;
+                const float f = float(pos - double(i));
+                out[2 * k] += gain * (in[2 * i] + (in[2 * next] - in[2 * i]) * f);
+                out[2 * k + 1] += gain * (in[2 * i + 1] + (in[2 * next + 1] - in[2 * i + 1]) * f);
+                pos += pitch;
+                if (pos >= double(length)) pos -= double(length);
+            }
+            positions[c] = pos;
+        }
+        for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 // The project's figure is the mixer's time; the baseline runs in the same iteration.
-void mixVersusPlainSum(benchmark::State& state, float pitch) {
+template <typename Baseline>
+void mixVersus(benchmark::State& state, float pitch, const char* baselineCounter, Baseline baseline) {
     std::vector<float> out(size_t(kChunk) * 2);
     clips();
     double mixerTotal = 0, baselineTotal = 0;
@@ -81,7 +113,7 @@ void mixVersusPlainSum(benchmark::State& state, float pitch) {
         mixWithMixer(out, pitch);
         benchmark::DoNotOptimize(out.data());
         auto t1 = Clock::now();
-        plainSum(out);
+        baseline(out);
         auto t2 = Clock::now();
         mixerTotal += seconds(t1 - t0);
         baselineTotal += seconds(t2 - t1);
@@ -89,15 +121,17 @@ void mixVersusPlainSum(benchmark::State& state, float pitch) {
     }
     const double n = double(state.iterations());
     state.counters["mixer_ms"] = 1e3 * mixerTotal / n;
-    state.counters["plain_sum_ms"] = 1e3 * baselineTotal / n;
+    state.counters[baselineCounter] = 1e3 * baselineTotal / n;
     state.counters["ratio"] = mixerTotal / baselineTotal;
 }
 
 void BM_Mix32SourcesFor10s(benchmark::State& state) {
-    mixVersusPlainSum(state, 1.0f);
+    mixVersus(state, 1.0f, "plain_sum_ms", plainSum);
 }
 void BM_Mix32SourcesFor10sPitched(benchmark::State& state) {
-    mixVersusPlainSum(state, 1.1f);
+    constexpr float kPitch = 1.1f;
+    mixVersus(state, kPitch, "plain_resample_ms",
+              [](std::vector<float>& out) { plainResample(out, kPitch); });
 }
 
 void BM_Spectrum256Blackman(benchmark::State& state) {
