@@ -7,6 +7,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -74,26 +75,28 @@ void plainSum(std::vector<float>& out) {
 }
 
 // The pitched floor: each looping stereo clip read at `pitch` with linear interpolation between
-// neighbouring frames, scaled by the same gain as the mixer's (volume 0.5, every other source
-// through a -3 dB group), then clipped like the mixer's output.
+// neighbouring frames (position in 32.32 fixed point), scaled by the same gain as the mixer's
+// (volume 0.5, every other source through a -3 dB group), then clipped like the mixer's output.
 void plainResample(std::vector<float>& out, float pitch) {
     const float groupGain = std::pow(10.0f, -3.0f / 20.0f);
-    std::vector<double> positions(clips().size(), 0.0);
+    const uint64_t step = uint64_t(std::llround(double(pitch) * 4294967296.0));
+    std::vector<uint64_t> positions(clips().size(), 0);
     for (int done = 0; done < kRate * kSeconds; done += kChunk) {
         std::fill(out.begin(), out.end(), 0.0f);
         for (size_t c = 0; c < clips().size(); ++c) {
             const float* in = clips()[c]->data().data();
-            const int64_t length = clips()[c]->samples();
+            const uint64_t length = uint64_t(clips()[c]->samples()) << 32;
+            const uint64_t last = length - (uint64_t(1) << 32);
             const float gain = 0.5f * (c % 2 ? groupGain : 1.0f);
-            double pos = positions[c];
+            uint64_t pos = positions[c];
             for (int k = 0; k < kChunk; ++k) {
-                const int64_t i = int64_t(pos);
-                const int64_t next = i + 1 < length ? i + 1 : 0;
-                const float f = float(pos - double(i));
-                out[2 * k] += gain * (in[2 * i] + (in[2 * next] - in[2 * i]) * f);
-                out[2 * k + 1] += gain * (in[2 * i + 1] + (in[2 * next + 1] - in[2 * i + 1]) * f);
-                pos += pitch;
-                if (pos >= double(length)) pos -= double(length);
+                const float* a = in + (pos >> 32) * 2;
+                const float* b = pos < last ? a + 2 : in;  // the last frame leads to the first
+                const float f = float(uint32_t(pos)) * (1.0f / 4294967296.0f);
+                out[2 * k] += gain * (a[0] + (b[0] - a[0]) * f);
+                out[2 * k + 1] += gain * (a[1] + (b[1] - a[1]) * f);
+                pos += step;
+                if (pos >= length) pos -= length;
             }
             positions[c] = pos;
         }
