@@ -18,6 +18,7 @@
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
+#include "game/ui/register_settings_types.h"
 #include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
 
@@ -43,6 +44,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerCocktailTypes(registry);
     game::registerAudioTypes(registry);
     game::registerShadowAndReflectionTypes(registry);
+    game::registerSettingsTypes(registry);
 }
 
 }  // namespace app
