@@ -52,6 +52,8 @@ bool GameHost::start() {
 }
 
 bool GameHost::author() {
+    if (options_.authorCommand == kEditPassCommand)
+        return engine::runEditPass(world_.engine(), world_.assets(), options_.authorScene);
     return engine::runAuthoringCommand(world_.engine(), world_.assets(), options_.authorScene,
                                        options_.authorObject, options_.authorCommand);
 }

@@ -18,10 +18,15 @@ struct Options {
     std::string screenshot;
     uint64_t seed = 1;
     std::string contentDir;
-    /// `adventure author <command> --scene FILE --object NAME`
+    /// `adventure author <command> --scene FILE --object NAME`, or
+    /// `adventure author edit-pass --scene FILE`
     bool author = false;
     std::string authorCommand, authorScene, authorObject;
 };
+
+/// The authoring command that runs the edit pass; no method has this name (methods never
+/// hold a '-').
+inline constexpr const char* kEditPassCommand = "edit-pass";
 
 /// Parses argv; returns the exit code to stop with (help, bad options), or nullopt to run.
 std::optional<int> parseOptions(int argc, char** argv, Options& out);

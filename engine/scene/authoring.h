@@ -1,5 +1,6 @@
 // Authoring commands: open a scene file for authoring (no play hooks), run one registered
-// method of a named object's component, and write what it changed back to the file.
+// method of a named object's component, or the edit pass of the components that also run
+// while a scene is laid out, and write what changed back to the file.
 #pragma once
 
 #include <filesystem>
@@ -17,5 +18,11 @@ namespace engine {
 /// with a logged error naming the file, object or command.
 bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile,
                          const std::string& objectName, const std::string& command);
+
+/// The edit pass: on the scene opened without playing, every enabled component on an active
+/// object whose type runs in edit mode gets onStart, then (all of them, in creation order)
+/// one onFrame; the component fields that changed are written back as runAuthoringCommand
+/// does. Returns false with a logged error when the file cannot be read or is refused.
+bool runEditPass(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile);
 
 }  // namespace engine

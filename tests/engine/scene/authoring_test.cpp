@@ -118,3 +118,56 @@ TEST(AuthoringTest, FieldsTheCommandDidNotChangeKeepTheirTextInTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Writes a trace of its hooks into a shared text field of the object named "Log".
+class Traced : public engine::Component {
+public:
+    std::string label;
+    std::string trace;
+    engine::Ref<engine::SceneObject> log;
+    void note(const char* hook) {
+        if (auto* o = log.get())
+            if (auto* t = o->getComponent<Traced>()) t->trace += label + "." + hook + " ";
+    }
+    void onCreate() override { note("create"); }
+    void onStart() override { note("start"); }
+    void onFrame() override { note("frame"); }
+};
+class EditTraced : public Traced {};
+
+TEST(AuthoringTest, TheEditPassStartsThenFramesEditModeComponentsOnceAndSavesWhatChanged) {
+    testing_support::TestWorld world;
+    world.registry().add<Traced>("Traced").field("label", &Traced::label).field("trace", &Traced::trace).field("log", &Traced::log);
+    world.registry()
+        .add<EditTraced>("EditTraced")
+        .field("label", &EditTraced::label)
+        .field("log", &EditTraced::log)
+        .editMode();
+    test::TempDataFolder dir;
+    auto file = dir.path() / "scene.json";
+    const std::string text = R"({"name": "Edit", "objects": [
+        {"id": 1, "name": "Log", "components": [{"type": "Traced", "label": "log", "trace": ""}]},
+        {"id": 2, "name": "A", "components": [{"type": "EditTraced", "label": "a", "log": 1}]},
+        {"id": 3, "name": "Play", "components": [{"type": "Traced", "label": "play", "log": 1}]},
+        {"id": 4, "name": "Off", "active": false, "components": [{"type": "EditTraced", "label": "off", "log": 1}]},
+        {"id": 5, "name": "B", "components": [{"type": "EditTraced", "label": "b", "log": 1},
+                                              {"type": "EditTraced", "label": "disabled", "log": 1, "enabled": false}]}
+    ]})";
+    std::ofstream(file) << text;
+    ASSERT_TRUE(engine::runEditPass(world.engine, world.assets, file));
+    auto doc = nlohmann::json::parse(*engine::readFile(file));
+    EXPECT_EQ(doc["objects"][0]["components"][0]["trace"], "a.start b.start a.frame b.frame ")
+        << "no play hooks, nothing inactive or disabled, every start before the frames";
+    EXPECT_EQ(doc["objects"][4]["components"][1]["enabled"], false);
+    EXPECT_EQ(doc["name"], "Edit");
+
+    engine::LogCapture log;
+    std::ofstream(file) << R"({"objects": [{"id": 1, "name": "Log", "bogus": 1}]})";
+    const std::string refused = *engine::readFile(file);
+    EXPECT_FALSE(engine::runEditPass(world.engine, world.assets, file));
+    EXPECT_EQ(*engine::readFile(file), refused) << "a refused file is not touched";
+}
+
+}  // namespace
