@@ -134,8 +134,16 @@ bool GameHost::start() {
 }
 
 bool GameHost::author() {
+    if (options_.authorCommand == kEditPassCommand)
+        return engine::runAuthoringEditPass(engine_, assets_, options_.authorScene);
+    if (options_.authorObject.empty()) {
+        engine::Log::error("author '{}': --object names the object to run it on",
+                           options_.authorCommand);
+        return false;
+    }
     return engine::runAuthoringCommand(engine_, assets_, options_.authorScene,
-                                       options_.authorObject, options_.authorCommand);
+                                       options_.authorObject, options_.authorCommand,
+                                       options_.authorArgs);
 }
 
 void GameHost::shutdown() {

@@ -21,10 +21,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
         cli.add_subcommand("author", "Run an authoring command on a scene file and save it");
     author
         ->add_option("command", out.authorCommand,
-                     "The command (a method of the object's component)")
+                     "The command (a method of the object's component), or edit-pass to run "
+                     "the edit-mode components once")
         ->required();
     author->add_option("--scene", out.authorScene, "The scene file")->required();
-    author->add_option("--object", out.authorObject, "The object's name")->required();
+    author->add_option("--object", out.authorObject, "The object's name (for a command)");
+    author->add_option("--arg", out.authorArgs, "An argument of the command (repeat for more)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -10,6 +10,7 @@
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
+#include "game/ui/register_story_ui_types.h"
 #include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
 
@@ -29,6 +30,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
     game::registerRhythmTypes(registry);
+    game::registerStoryUiTypes(registry);
 }
 
 }  // namespace app

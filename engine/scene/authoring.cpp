@@ -1,6 +1,8 @@
 #include "engine/scene/authoring.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/scene/field_codecs.h"
@@ -9,58 +11,78 @@
 
 namespace engine {
 
-bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile,
-                         const std::string& objectName, const std::string& command) {
-    std::string error;
-    auto doc = SceneLoader::readJsonFile(sceneFile, error);
-    if (!doc) {
-        Log::error("{}", error);
-        return false;
-    }
-    std::string name = doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()
-                           ? (*doc)["name"].get<std::string>()
-                           : sceneFile.stem().string();
-    auto scene = engine.makeScene(name);
-    scene->setPlaying(false);
-    SceneLoader loader(engine.registry(), &assets);
-    nlohmann::json objectsOnly = *doc;
-    objectsOnly.erase("name");
-    LoadResult loaded = loader.load(*scene, objectsOnly, sceneFile.string());
-    if (!loaded.ok) return false;
+namespace {
 
-    // File ids of the loaded objects, to write references back in the file's terms.
-    std::map<const SceneObject*, int64_t> fileIds;
-    size_t targetIndex = loaded.objects.size();
-    for (size_t i = 0; i < loaded.objects.size(); ++i) {
-        fileIds[loaded.objects[i]] = (*doc)["objects"][i]["id"].get<int64_t>();
-        if (targetIndex == loaded.objects.size() && loaded.objects[i]->name() == objectName)
-            targetIndex = i;
-    }
-    if (targetIndex == loaded.objects.size()) {
-        Log::error("'{}': no object named '{}'", sceneFile.string(), objectName);
-        return false;
-    }
-    SceneObject& target = *loaded.objects[targetIndex];
-    Component* receiver = nullptr;
-    for (auto& c : target.components())
-        if (c->type() && c->type()->methodByArity(command, 0)) {
-            receiver = c.get();
-            break;
+/// A scene file opened for authoring: its JSON, the scene built from it with play hooks off,
+/// and what every component held when it was opened, so `save` writes only what changed.
+class AuthoringSession {
+public:
+    AuthoringSession(Engine& engine, AssetCache& assets, std::filesystem::path file)
+        : engine_(engine), loader_(engine.registry(), &assets), file_(std::move(file)) {}
+
+    bool open() {
+        std::string error;
+        doc_ = SceneLoader::readJsonFile(file_, error);
+        if (!doc_) {
+            Log::error("{}", error);
+            return false;
         }
-    if (!receiver) {
-        Log::error("'{}', object '{}': no component has the command '{}'", sceneFile.string(),
-                   objectName, command);
-        return false;
+        std::string name = doc_->is_object() && doc_->contains("name") && (*doc_)["name"].is_string()
+                               ? (*doc_)["name"].get<std::string>()
+                               : file_.stem().string();
+        scene_ = engine_.makeScene(name);
+        scene_->setPlaying(false);
+        nlohmann::json objectsOnly = *doc_;
+        objectsOnly.erase("name");
+        loaded_ = loader_.load(*scene_, objectsOnly, file_.string());
+        if (!loaded_.ok) return false;
+        for (size_t i = 0; i < loaded_.objects.size(); ++i)
+            fileIds_[loaded_.objects[i]] = (*doc_)["objects"][i]["id"].get<int64_t>();
+        writer_.idOf = [this](const SceneObject* o) -> int64_t {
+            auto it = fileIds_.find(o);
+            return it == fileIds_.end() ? 0 : it->second;
+        };
+        // What every component holds before the work: a command may also change an object it
+        // refers to (a path builder fills another object's mover), and those changes are saved
+        // too. Only changed fields are written: the others keep the file's own text (an asset
+        // that could not be loaded here, or a dangling reference, reads as absent and would
+        // otherwise be written back as null).
+        for (size_t i = 0; i < loaded_.objects.size(); ++i)
+            forEachEntry(i, [&](size_t e, nlohmann::json&, const Component& c) {
+                before_[{i, e}] = loader_.serializeComponent(c, writer_);
+            });
+        return true;
     }
-    FieldWriter writer;
-    writer.idOf = [&fileIds](const SceneObject* o) -> int64_t {
-        auto it = fileIds.find(o);
-        return it == fileIds.end() ? 0 : it->second;
-    };
+
+    Scene& scene() { return *scene_; }
+    /// The first loaded object of that name, or null.
+    SceneObject* object(const std::string& name) const {
+        for (SceneObject* o : loaded_.objects)
+            if (o->name() == name) return o;
+        return nullptr;
+    }
+
+    /// Writes the changed component fields back, through a temp file and a rename.
+    bool save() {
+        for (size_t i = 0; i < loaded_.objects.size(); ++i)
+            forEachEntry(i, [&](size_t e, nlohmann::json& entry, const Component& c) {
+                nlohmann::json fresh = loader_.serializeComponent(c, writer_);
+                const nlohmann::json& old = before_[{i, e}];
+                for (auto& [key, value] : fresh.items())
+                    if (key != "type" && (!old.contains(key) || old[key] != value)) entry[key] = value;
+                // A member the component no longer writes ("enabled": false once enabled again).
+                for (auto& item : old.items())
+                    if (!fresh.contains(item.key())) entry.erase(item.key());
+            });
+        return writeFileAtomic(file_, doc_->dump(2) + "\n");
+    }
+
+private:
     // The n-th entry of a type in the file is the n-th component of that type on the object.
-    auto forEachEntry = [&](size_t objectIndex, auto&& f) {
-        const SceneObject& object = *loaded.objects[objectIndex];
-        nlohmann::json& objectJson = (*doc)["objects"][objectIndex];
+    void forEachEntry(size_t objectIndex,
+                      const std::function<void(size_t, nlohmann::json&, const Component&)>& f) {
+        const SceneObject& object = *loaded_.objects[objectIndex];
+        nlohmann::json& objectJson = (*doc_)["objects"][objectIndex];
         auto found = objectJson.find("components");
         if (found == objectJson.end() || !found->is_array()) return;
         nlohmann::json& comps = *found;
@@ -74,33 +96,73 @@ bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesyst
                     break;
                 }
         }
-    };
-    // What every component holds before the command: a command may also change an object it
-    // refers to (a path builder fills another object's mover), and those changes are saved too.
-    // Only the fields the command changed are written: the others keep the file's own text (an
-    // asset that could not be loaded here, or a dangling reference, reads as absent and would
-    // otherwise be written back as null).
-    std::map<std::pair<size_t, size_t>, nlohmann::json> before;
-    for (size_t i = 0; i < loaded.objects.size(); ++i)
-        forEachEntry(i, [&](size_t e, nlohmann::json&, const Component& c) {
-            before[{i, e}] = loader.serializeComponent(c, writer);
-        });
+    }
 
-    receiver->type()->methodByArity(command, 0)->call(*receiver, {});
+    Engine& engine_;
+    std::unique_ptr<Scene> scene_;
+    SceneLoader loader_;
+    std::filesystem::path file_;
+    std::optional<nlohmann::json> doc_;
+    LoadResult loaded_;
+    std::map<const SceneObject*, int64_t> fileIds_;
+    FieldWriter writer_;
+    std::map<std::pair<size_t, size_t>, nlohmann::json> before_;
+};
 
-    for (size_t i = 0; i < loaded.objects.size(); ++i)
-        forEachEntry(i, [&](size_t e, nlohmann::json& entry, const Component& c) {
-            nlohmann::json fresh = loader.serializeComponent(c, writer);
-            const nlohmann::json& old = before[{i, e}];
-            for (auto& [key, value] : fresh.items())
-                if (key != "type" && (!old.contains(key) || old[key] != value)) entry[key] = value;
-            // A member the component no longer writes ("enabled": false once enabled again).
-            for (auto& item : old.items())
-                if (!fresh.contains(item.key())) entry.erase(item.key());
-        });
-    if (!writeFileAtomic(sceneFile, doc->dump(2) + "\n")) return false;
+}  // namespace
+
+bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile,
+                         const std::string& objectName, const std::string& command,
+                         std::span<const std::string> args) {
+    AuthoringSession session(engine, assets, sceneFile);
+    if (!session.open()) return false;
+    SceneObject* target = session.object(objectName);
+    if (!target) {
+        Log::error("'{}': no object named '{}'", sceneFile.string(), objectName);
+        return false;
+    }
+    Component* receiver = nullptr;
+    const MethodInfo* method = nullptr;
+    std::vector<Value> values(args.size());
+    bool namedWithThatArity = false;
+    for (auto& c : target->components()) {
+        if (!c->type()) continue;
+        for (const MethodInfo& m : c->type()->methods) {
+            if (m.name != command || m.params.size() != args.size()) continue;
+            namedWithThatArity = true;
+            bool ok = true;
+            for (size_t i = 0; i < args.size() && ok; ++i)
+                ok = valueFromText(args[i], m.params[i], &session.scene(), values[i]);
+            if (ok) {
+                receiver = c.get();
+                method = &m;
+                break;
+            }
+        }
+        if (receiver) break;
+    }
+    if (!receiver) {
+        if (namedWithThatArity)
+            Log::error("'{}', object '{}': the arguments of '{}' do not read as its parameters",
+                       sceneFile.string(), objectName, command);
+        else
+            Log::error("'{}', object '{}': no component has the command '{}' with {} argument(s)",
+                       sceneFile.string(), objectName, command, args.size());
+        return false;
+    }
+    method->call(*receiver, values);
+    if (!session.save()) return false;
     Log::info("'{}': ran '{}' on '{}' and saved the scene", sceneFile.string(), command,
               objectName);
+    return true;
+}
+
+bool runAuthoringEditPass(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile) {
+    AuthoringSession session(engine, assets, sceneFile);
+    if (!session.open()) return false;
+    session.scene().runEditPass();
+    if (!session.save()) return false;
+    Log::info("'{}': ran the edit pass and saved the scene", sceneFile.string());
     return true;
 }
 
