@@ -6,7 +6,9 @@
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/input/register_input_types.h"
+#include "game/minigames/cocktail/register_cocktail_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
+#include "game/minigames/warehouse/register_warehouse_types.h"
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
@@ -30,6 +32,8 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
     game::registerRhythmTypes(registry);
+    game::registerWarehouseTypes(registry);
+    game::registerCocktailTypes(registry);
     game::registerStoryUiTypes(registry);
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 
 class SceneObject;
+struct CameraView;
 
 struct PointerEvent {
     /// Screen position in pixels, origin at the lower left.
@@ -19,6 +20,10 @@ struct PointerEvent {
     Vec3 worldPosition;
     Vec2 pressPosition;
     SceneObject* pressTarget = nullptr;
+    /// The camera of the canvas the press landed on (null for a screen-overlay canvas, and
+    /// outside a press); valid for the duration of the hook. Converts this event's positions
+    /// into that canvas's space.
+    const CameraView* pressCamera = nullptr;
     bool dragging = false;
 };
 

@@ -106,14 +106,21 @@ std::vector<UiDrawEntry> UiSystem::drawList(Scene& scene) {
     return out;
 }
 
-SceneObject* UiSystem::hitTest(Scene& scene, Vec2 screenPoint) {
+UiSystem::Hit UiSystem::hitAt(Scene& scene, Vec2 screenPoint) {
     std::vector<UiDrawEntry> entries = drawList(scene);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (!it->graphic->raycastTarget || !it->blocksPointer) continue;
-        if (rectangleContainsScreenPoint(it->graphic->box(), screenPoint, it->camera))
-            return &it->graphic->gameObject();
+        if (rectangleContainsScreenPoint(it->graphic->box(), screenPoint, it->camera)) {
+            Hit hit{&it->graphic->gameObject(), std::nullopt};
+            if (it->camera) hit.camera = *it->camera;
+            return hit;
+        }
     }
-    return nullptr;
+    return {};
+}
+
+SceneObject* UiSystem::hitTest(Scene& scene, Vec2 screenPoint) {
+    return hitAt(scene, screenPoint).object;
 }
 
 bool UiSystem::pointerOverUi(int pointerId) const {
@@ -123,7 +130,8 @@ bool UiSystem::pointerOverUi(int pointerId) const {
 
 void UiSystem::handle(Scene& scene, const PointerInput& input) {
     PointerState& state = pointers_[input.pointerId];
-    SceneObject* hit = input.present ? hitTest(scene, input.position) : nullptr;
+    Hit found = input.present ? hitAt(scene, input.position) : Hit{};
+    SceneObject* hit = found.object;
     state.overUi = hit != nullptr;
 
     PointerEvent event;
@@ -133,6 +141,7 @@ void UiSystem::handle(Scene& scene, const PointerInput& input) {
     event.pointerId = input.pointerId;
     event.pressPosition = state.pressPosition;
     event.pressTarget = state.pressTarget.get();
+    event.pressCamera = state.pressCamera ? &*state.pressCamera : nullptr;
     event.dragging = state.dragging;
     event.worldPosition = {input.position.x, input.position.y, 0};
 
@@ -157,8 +166,10 @@ void UiSystem::handle(Scene& scene, const PointerInput& input) {
         state.dragging = false;
         state.pressPosition = input.position;
         state.pressTarget = handler;
+        state.pressCamera = found.camera;
         event.pressPosition = input.position;
         event.pressTarget = handler;
+        event.pressCamera = state.pressCamera ? &*state.pressCamera : nullptr;
         deliver(handler, &Component::onPointerDown, event);
     } else if (pressed && state.pressed) {
         SceneObject* target = state.pressTarget.get();
@@ -183,6 +194,7 @@ void UiSystem::handle(Scene& scene, const PointerInput& input) {
         }
         state.dragging = false;
         state.pressTarget = nullptr;
+        state.pressCamera.reset();
     }
     state.position = input.position;
     if (!input.present) pointers_.erase(input.pointerId);

@@ -4,6 +4,7 @@
 #include "engine/core/pointer_source.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/frame_system.h"
@@ -94,8 +95,17 @@ private:
         Vec2 pressPosition;
         std::vector<Ref<SceneObject>> hovered;  // the hit object and its ancestors
         Ref<SceneObject> pressTarget;
+        /// A copy of the pressed canvas's camera, so events can point at it for the whole
+        /// press even if the canvas goes meanwhile.
+        std::optional<CameraView> pressCamera;
         bool overUi = false;
     };
+    /// The top graphic's object under a screen point and the camera of its canvas.
+    struct Hit {
+        SceneObject* object = nullptr;
+        std::optional<CameraView> camera;
+    };
+    Hit hitAt(Scene& scene, Vec2 screenPoint);
     void handle(Scene& scene, const PointerInput& input);
 
     std::vector<PointerInput> pending_;

@@ -105,6 +105,8 @@ void registerUiTypes(ComponentRegistry& registry) {
     registry.add<PointerEventForwarder>("PointerEventForwarder")
         .field("onEnter", &PointerEventForwarder::onEnter)
         .field("onExit", &PointerEventForwarder::onExit)
+        .field("onDown", &PointerEventForwarder::onDown)
+        .field("onUp", &PointerEventForwarder::onUp)
         .field("onClick", &PointerEventForwarder::onClick);
     registry.add<OnScreenJoystick>("OnScreenJoystick")
         .field<bool>("interactable", &OnScreenJoystick::interactable)

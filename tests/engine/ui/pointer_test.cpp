@@ -148,3 +148,59 @@ TEST(UiPointerEvents, TouchesAreSeparatePointersAndLiftedTouchesExit) {
     EXPECT_TRUE(w.ui.pointerOverUi(0));
     EXPECT_FALSE(w.ui.pointerOverUi(1));
 }
+
+namespace {
+
+/// Records the press camera each drag hook sees (its position's x, or "none").
+struct CameraRecorder : Component {
+    std::vector<std::string> seen;
+    bool handlesPointer() const override { return true; }
+    void note(const char* what, const PointerEvent& e) {
+        seen.push_back(std::string(what) + ":" +
+                       (e.pressCamera ? std::to_string(int(e.pressCamera->position.x)) : "none"));
+    }
+    void onPointerDown(const PointerEvent& e) override { note("down", e); }
+    void onDrag(const PointerEvent& e) override { note("drag", e); }
+    void onPointerUp(const PointerEvent& e) override { note("up", e); }
+    void onPointerEnter(const PointerEvent& e) override { note("enter", e); }
+};
+
+}  // namespace
+
+// The press's canvas camera rides on the events of that press (null for an overlay canvas),
+// so a drag handler can convert the pointer into its canvas's space.
+TEST(UiPointerEvents, EventsOfAPressCarryThePressedCanvasCamera) {
+    struct Case {
+        const char* name;
+        CanvasRenderMode mode;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"overlay", CanvasRenderMode::ScreenOverlay,
+         {"enter:none", "down:none", "drag:none", "up:none", "enter:none"}},
+        {"camera canvas", CanvasRenderMode::Camera,
+         {"enter:none", "down:3", "drag:3", "up:3", "enter:none"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::UiWorld w;
+        Canvas* canvas = w.canvas();
+        canvas->renderMode = c.mode;
+        canvas->worldCamera.position = {3, 0, -10};
+        canvas->worldCamera.orthographicSize = 300;
+        auto* recorder = w.image(canvas->gameObject(), "Piece", {0, 0}, {200, 200})
+                             ->gameObject()
+                             .addComponent<CameraRecorder>();
+        auto send = [&](Vec2 p, bool pressed) {
+            w.ui.pointer({-1, p, pressed});
+            w.engine.runFrame(0.02f);
+        };
+        send({400, 300}, true);
+        send({420, 300}, true);
+        send({420, 300}, false);
+        // Leave and come back over the piece without a press: no camera.
+        send({5, 5}, false);
+        send({400, 300}, false);
+        EXPECT_EQ(recorder->seen, c.seen);
+    }
+}

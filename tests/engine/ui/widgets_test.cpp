@@ -136,6 +136,16 @@ TEST(Button, ClickEventAndForwarder) {
     w.click({650, 300});
     w.send({10, 10}, false);
     EXPECT_EQ(log, (std::vector<std::string>{"enter", "click", "exit"}));
+
+    // Down and up are scene events too; the up comes to the pressed object wherever the
+    // pointer is released.
+    log.clear();
+    fwd->onDown.addListener([&] { log.push_back("down"); });
+    fwd->onUp.addListener([&] { log.push_back("up"); });
+    w.send({650, 300}, true);
+    w.send({10, 10}, true);
+    w.send({10, 10}, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "down", "exit", "up"}));
 }
 
 TEST(OnScreenJoystick, KnobFollowsDragWithinRadius) {
