@@ -5,6 +5,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
+#include "game/audio/register_audio_types.h"
 #include "game/input/register_input_types.h"
 #include "game/minigames/cocktail/register_cocktail_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
@@ -34,6 +35,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerRhythmTypes(registry);
     game::registerWarehouseTypes(registry);
     game::registerCocktailTypes(registry);
+    game::registerAudioTypes(registry);
     game::registerStoryUiTypes(registry);
 }
 

@@ -143,6 +143,13 @@ constexpr T clamp(T v, T lo, T hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
+/// The game's "same value" test for floats: apart by less than one millionth of the larger
+/// magnitude, with a floor of eight times the smallest positive float near 0.
+inline bool approxEqual(float a, float b) {
+    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     8 * std::numeric_limits<float>::denorm_min());
+    return std::fabs(b - a) < tolerance;
+}
 constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 constexpr float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * clamp01(t); }

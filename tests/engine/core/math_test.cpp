@@ -249,4 +249,28 @@ TEST(Helpers, RepeatPingPongInverseLerp) {
     EXPECT_EQ(Vec2{}.normalized(), (Vec2{})) << "zero vector normalises to zero";
 }
 
+TEST(Helpers, FloatApproxEqualIsRelativeWithATinyFloor) {
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        const char* name;
+        float a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"identical", 0.8f, 0.8f, true},
+        {"half a millionth apart at 1", 1.0f, 1.0000005f, true},
+        {"two millionths apart at 1", 1.0f, 1.000002f, false},
+        {"the tolerance grows with the larger magnitude", 1000.0f, 1000.0005f, true},
+        {"0.9 against 0.5", 0.9f, 0.5f, false},
+        {"zero and zero", 0.0f, 0.0f, true},
+        {"zero and 7 times the smallest float", 0.0f, 7 * kTiny, true},
+        {"zero and 9 times the smallest float", 0.0f, 9 * kTiny, false},
+        {"NaN equals nothing", kNaN, kNaN, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::approxEqual(c.a, c.b), c.equal) << c.name;
+        EXPECT_EQ(engine::approxEqual(c.b, c.a), c.equal) << c.name << " (swapped)";
+    }
+}
+
 }  // namespace
