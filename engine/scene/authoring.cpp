@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/settings/data_folder.h"
@@ -27,10 +28,7 @@ public:
             Log::error("{}", error);
             return false;
         }
-        std::string name = doc_->is_object() && doc_->contains("name") && (*doc_)["name"].is_string()
-                               ? (*doc_)["name"].get<std::string>()
-                               : file_.stem().string();
-        scene_ = engine_.makeScene(name);
+        scene_ = engine_.makeScene(SceneLoader::sceneNameOf(*doc_, file_));
         scene_->setPlaying(false);
         nlohmann::json objectsOnly = *doc_;
         objectsOnly.erase("name");
@@ -47,10 +45,12 @@ public:
         // too. Only changed fields are written: the others keep the file's own text (an asset
         // that could not be loaded here, or a dangling reference, reads as absent and would
         // otherwise be written back as null).
-        for (size_t i = 0; i < loaded_.objects.size(); ++i)
+        for (size_t i = 0; i < loaded_.objects.size(); ++i) {
             forEachEntry(i, [&](size_t e, nlohmann::json&, const Component& c) {
                 before_[{i, e}] = loader_.serializeComponent(c, writer_);
             });
+            posesBefore_.push_back(poseOf(*loaded_.objects[i]));
+        }
         return true;
     }
 
@@ -74,10 +74,24 @@ public:
                 for (auto& item : old.items())
                     if (!fresh.contains(item.key())) entry.erase(item.key());
             });
+        // A command may move, turn or scale an object too (a picture set to a framing).
+        for (size_t i = 0; i < loaded_.objects.size(); ++i) {
+            const nlohmann::json pose = poseOf(*loaded_.objects[i]);
+            nlohmann::json& objectJson = (*doc_)["objects"][i];
+            for (auto& [key, value] : pose.items())
+                if (posesBefore_[i][key] != value) objectJson[key] = value;
+        }
         return writeFileAtomic(file_, doc_->dump(2) + "\n");
     }
 
 private:
+    nlohmann::json poseOf(const SceneObject& object) {
+        const Transform& t = object.transform();
+        return {{"position", FieldCodec<Vec3>::write(t.localPosition(), writer_)},
+                {"rotation", FieldCodec<Vec3>::write(t.localEulerAngles(), writer_)},
+                {"scale", FieldCodec<Vec3>::write(t.localScale(), writer_)}};
+    }
+
     // The n-th entry of a type in the file is the n-th component of that type on the object.
     void forEachEntry(size_t objectIndex,
                       const std::function<void(size_t, nlohmann::json&, const Component&)>& f) {
@@ -107,6 +121,7 @@ private:
     std::map<const SceneObject*, int64_t> fileIds_;
     FieldWriter writer_;
     std::map<std::pair<size_t, size_t>, nlohmann::json> before_;
+    std::vector<nlohmann::json> posesBefore_;
 };
 
 }  // namespace

@@ -45,9 +45,7 @@ bool SceneManager::switchTo(int buildIndex) {
         Log::error("{}", error);
         return false;
     }
-    std::string name = doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()
-                           ? (*doc)["name"].get<std::string>()
-                           : file.stem().string();
+    std::string name = SceneLoader::sceneNameOf(*doc, file);
     // The old scene is disabled and destroyed before any object of the new one exists.
     engine_.unloadScene();
     engine_.setScene(engine_.makeScene(name, buildIndex));

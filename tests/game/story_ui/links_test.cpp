@@ -139,7 +139,6 @@ TEST_F(LinksTest, RunsBreakAtAnotherHeightAnotherLinkOrAGapInTheIndexes) {
     engine::Text& text = canvasText("");
     LinkController& c = controllerOn(text);
     frames(1);  // the text is subscribed and rebuilt once
-    text.richText().lineHeights();
     auto character = [](int index, float x, float y) {
         engine::CharacterData d;
         d.index = index;
