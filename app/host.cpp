@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_registration.h"
 #include "engine/core/log.h"
+#include "engine/layered/layered_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/scene/authoring.h"
 #include "engine/ui/canvas_group.h"
@@ -93,6 +94,8 @@ GameHost::GameHost(const Options& options)
     saves_ = std::make_unique<dialogue::SaveSystem>(engine_, *scenes_, dialogue_, dataFolder_);
     animation_ = std::make_unique<engine::AnimationSystem>(engine_);
     bindUiProperties(animation_->bindings());
+    engine::bindLayeredProperties(animation_->bindings());
+    engine::registerLayeredAssetLoaders(assets_);
     engine::registerAnimationAssetLoaders(assets_, *animation_);
     game::registerPlayerAssetLoaders(assets_);
     game::installUseTest();

@@ -2,10 +2,13 @@
 #include "dialogue/dialogue_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_registration.h"
+#include "engine/layered/layered_registration.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/audio/register_audio_types.h"
+#include "game/effects/register_layered_types.h"
+#include "game/effects/register_shadow_reflection_types.h"
 #include "game/input/register_input_types.h"
 #include "game/minigames/cocktail/register_cocktail_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
@@ -29,13 +32,16 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerInputTypes(registry);
     game::registerPlayerTypes(registry);
     engine::registerAnimationTypes(registry);
+    engine::registerLayeredModelTypes(registry);
     game::registerTouchAndCameraTypes(registry);
     game::registerWorldTypes(registry);
     game::registerDoorAndFloorTypes(registry);
     game::registerRhythmTypes(registry);
+    game::registerLayeredTypes(registry);
     game::registerWarehouseTypes(registry);
     game::registerCocktailTypes(registry);
     game::registerAudioTypes(registry);
+    game::registerShadowAndReflectionTypes(registry);
     game::registerStoryUiTypes(registry);
 }
 

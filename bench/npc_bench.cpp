@@ -15,6 +15,7 @@
 #include "engine/physics/physics_system.h"
 #include "game/world/char_move.h"
 #include "game/world/npc_mover.h"
+#include "bench/support/interleaved_frames.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -80,18 +81,7 @@ void BM_NpcPatrolFrame(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     NpcScene patrol(true);
     NpcScene still(false);
-    double patrolSeconds = 0, stillSeconds = 0;
-    for (auto _ : state) {
-        // Interleaved, so both see the same machine conditions.
-        double p = patrol.runOneSecond();
-        stillSeconds += still.runOneSecond();
-        patrolSeconds += p;
-        state.SetIterationTime(p);
-    }
-    double frames = static_cast<double>(state.iterations()) * kFramesPerSecond;
-    state.counters["patrol_frame_us"] = patrolSeconds / frames * 1e6;
-    state.counters["still_frame_us"] = stillSeconds / frames * 1e6;
-    state.counters["ratio"] = stillSeconds > 0 ? patrolSeconds / stillSeconds : 0;
+    bench_support::timeInterleaved(state, patrol, still, kFramesPerSecond, "patrol", "still");
 }
 BENCHMARK(BM_NpcPatrolFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

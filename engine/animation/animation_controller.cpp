@@ -37,16 +37,17 @@ void AnimationController::warnOnce(const std::string& key, const std::string& te
 
 int AnimationController::parameterIndex(int hash, std::string_view name, ParameterType wanted,
                                         bool triggerAsBool) const {
-    std::string label = name.empty() ? fmt::format("hash {}", hash) : std::string(name);
+    // The label is built only for a warning: parameters are read and written every step.
+    auto label = [&] { return name.empty() ? fmt::format("hash {}", hash) : std::string(name); };
     int index = runtime_.asset() ? runtime_.asset()->findParameter(hash) : -1;
     if (index < 0) {
-        warnOnce(label, fmt::format("no parameter '{}'", label));
+        warnOnce(label(), fmt::format("no parameter '{}'", label()));
         return -1;
     }
     ParameterType type = runtime_.asset()->parameters[index].type;
     if (type != wanted && !(triggerAsBool && type == ParameterType::Trigger)) {
-        warnOnce(label, fmt::format("parameter '{}' is a {}, not a {}", label,
-                                    parameterTypeName(type), parameterTypeName(wanted)));
+        warnOnce(label(), fmt::format("parameter '{}' is a {}, not a {}", label(),
+                                      parameterTypeName(type), parameterTypeName(wanted)));
         return -1;
     }
     return index;

@@ -1,5 +1,7 @@
 #include "engine/animation/property_binding.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -68,14 +70,35 @@ void PropertyBindings::add(PropertyBinding binding) {
     bindings_[key] = std::make_shared<const PropertyBinding>(std::move(binding));
 }
 
+void PropertyBindings::addFamily(std::string prefix, PropertyKind kind, FamilyApply make) {
+    for (Family& f : families_)
+        if (f.prefix == prefix) {
+            f = {std::move(prefix), kind, std::move(make)};
+            return;
+        }
+    families_.push_back({std::move(prefix), kind, std::move(make)});
+}
+
 std::shared_ptr<const PropertyBinding> PropertyBindings::find(std::string_view name) const {
     auto it = bindings_.find(name);
-    return it == bindings_.end() ? nullptr : it->second;
+    if (it != bindings_.end()) return it->second;
+    const Family* best = nullptr;
+    for (const Family& f : families_)
+        if (name.size() > f.prefix.size() && name.starts_with(f.prefix) &&
+            (!best || f.prefix.size() > best->prefix.size()))
+            best = &f;
+    if (!best) return nullptr;
+    PropertyApply apply = best->make(name.substr(best->prefix.size()));
+    if (!apply) return nullptr;
+    return std::make_shared<const PropertyBinding>(
+        PropertyBinding{std::string(name), best->kind, std::move(apply)});
 }
 
 std::vector<std::string> PropertyBindings::names() const {
     std::vector<std::string> out;
     for (auto& [k, v] : bindings_) out.push_back(k);
+    for (const Family& f : families_) out.push_back(f.prefix + "*");
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -21,13 +21,15 @@ enum class PropertyKind { Float, Vec2, Vec3, Color, Bool };
 int propertyWidth(PropertyKind kind);
 const char* propertyKindName(PropertyKind kind);
 
+/// Writes `values` (propertyWidth(kind) numbers) to the object; false when the object lacks
+/// what the property belongs to (the component is missing).
+using PropertyApply = std::function<bool(SceneObject&, const float* values)>;
+
 /// One animatable property.
 struct PropertyBinding {
     std::string name;
     PropertyKind kind = PropertyKind::Float;
-    /// Writes `values` (propertyWidth(kind) numbers) to the object; false when the object
-    /// lacks what the property belongs to (the component is missing).
-    std::function<bool(SceneObject&, const float* values)> apply;
+    PropertyApply apply;
 };
 
 /// The set of animatable properties. It starts with the standard ones: "Transform.localPosition",
@@ -65,9 +67,17 @@ public:
              }});
     }
 
-    /// The binding of that name, or null.
+    /// Makes the setter of one member of a family from the rest of its name.
+    using FamilyApply = std::function<PropertyApply(std::string_view rest)>;
+    /// Binds every name "prefix" + rest (rest not empty) of one kind, made when a track names
+    /// it: properties whose names come from content, such as a layered model's parameters by
+    /// id ("LayeredModel.parameters.AngleX"). An exact binding wins over a family.
+    void addFamily(std::string prefix, PropertyKind kind, FamilyApply make);
+
+    /// The binding of that name (exact, else from the family with the longest matching
+    /// prefix), or null.
     std::shared_ptr<const PropertyBinding> find(std::string_view name) const;
-    /// Every bound name, sorted (for error messages and documentation).
+    /// Every bound name, sorted, families as "prefix*" (for error messages and documentation).
     std::vector<std::string> names() const;
 
     template <typename V>
@@ -101,7 +111,13 @@ public:
     }
 
 private:
+    struct Family {
+        std::string prefix;
+        PropertyKind kind;
+        FamilyApply make;
+    };
     std::map<std::string, std::shared_ptr<const PropertyBinding>, std::less<>> bindings_;
+    std::vector<Family> families_;
 };
 
 }  // namespace engine

@@ -38,6 +38,12 @@ void invokePersistent(const PersistentCall& call, std::span<const Value> eventAr
         return;
     }
     const MethodInfo* m = type->method(call.method, args);
+    // Every component's own enabled flag, unless its type registers a method of that name.
+    if (!m && call.method == kSetEnabledMethod && args.size() == 1) {
+        bool v = false;
+        if (fromValue(args[0], v)) comp->setEnabled(v);
+        return;
+    }
     if (!m) {
         Log::warning("Event target '{}' has no method '{}.{}' taking {} argument(s)", target->name(),
                      call.componentType, call.method, args.size());

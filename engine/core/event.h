@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component_registry.h"
@@ -24,7 +25,12 @@ struct PersistentCall {
     const ComponentType* type = nullptr;
 };
 
-/// Calls one persistent target with the given arguments (shared by every Event type).
+/// The operation every component takes from events besides its registered methods.
+inline constexpr std::string_view kSetEnabledMethod = "setEnabled";
+
+/// Calls one persistent target with the given arguments (shared by every Event type). Besides
+/// registered methods, an object takes "SetActive" (bool) and every component "setEnabled"
+/// (bool).
 void invokePersistent(const PersistentCall& call, std::span<const Value> eventArgs);
 
 template <typename... Args>

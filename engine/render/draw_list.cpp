@@ -44,23 +44,52 @@ Rect spriteWorldBounds(const Sprite& sprite, const Affine2& t, bool flipX, bool 
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-std::vector<uint32_t> drawOrder(const std::vector<SpriteDraw>& sprites, const CameraView& camera) {
-    struct Key {
-        int rank, order;
-        float distance;
-        uint32_t index;
-    };
-    std::vector<Key> keys(sprites.size());
-    for (uint32_t i = 0; i < sprites.size(); ++i)
-        keys[i] = {sprites[i].layerRank, sprites[i].order,
-                   camera.sortDistance(sprites[i].sortPoint), i};
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& l, const Key& r) {
+namespace {
+
+struct SortKey {
+    int rank, order;
+    float distance;
+    DrawItem item;
+};
+
+void sortKeys(std::vector<SortKey>& keys) {
+    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& l, const SortKey& r) {
         if (l.rank != r.rank) return l.rank < r.rank;
         if (l.order != r.order) return l.order < r.order;
         return l.distance > r.distance;
     });
+}
+
+template <typename Draw>
+void appendKeys(std::vector<SortKey>& keys, const std::vector<Draw>& draws, DrawItem::Kind kind,
+                const CameraView& camera) {
+    for (uint32_t i = 0; i < draws.size(); ++i)
+        keys.push_back({draws[i].layerRank,
+                        draws[i].order,
+                        camera.sortDistance(draws[i].sortPoint),
+                        {kind, i}});
+}
+
+}  // namespace
+
+std::vector<uint32_t> drawOrder(const std::vector<SpriteDraw>& sprites, const CameraView& camera) {
+    std::vector<SortKey> keys;
+    keys.reserve(sprites.size());
+    appendKeys(keys, sprites, DrawItem::Kind::Sprite, camera);
+    sortKeys(keys);
     std::vector<uint32_t> order(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].item.index;
+    return order;
+}
+
+std::vector<DrawItem> drawOrder(const FrameContent& content, const CameraView& camera) {
+    std::vector<SortKey> keys;
+    keys.reserve(content.sprites.size() + content.meshes.size());
+    appendKeys(keys, content.sprites, DrawItem::Kind::Sprite, camera);
+    appendKeys(keys, content.meshes, DrawItem::Kind::Mesh, camera);
+    sortKeys(keys);
+    std::vector<DrawItem> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].item;
     return order;
 }
 

@@ -1,4 +1,5 @@
-// What one frame draws: sprite draws, masks and lights, and the order sprites are drawn in.
+// What one frame draws: sprite draws, textured meshes, masks and lights, and the order they are
+// drawn in.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -69,16 +71,52 @@ struct LightDraw {
     float radius = 5;
 };
 
+/// One vertex of a textured mesh: world position and texture coordinate (0..1, from the
+/// texture's lower-left corner).
+struct MeshVertex {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// A textured triangle mesh. Its vertices and indices live in the frame's shared pools (one
+/// allocation for every mesh of the frame); indices count from `firstVertex`.
+struct MeshDraw {
+    Texture* texture = nullptr;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    /// Multiplies the texture; alpha is clamped only when drawn.
+    Color color = Color::white();
+    int layerRank = 0;
+    int order = 0;
+    Vec3 sortPoint;
+};
+
 /// Everything a camera draws in one pass.
 struct FrameContent {
     std::vector<SpriteDraw> sprites;
+    std::vector<MeshDraw> meshes;
+    std::vector<MeshVertex> meshVertices;
+    std::vector<int> meshIndices;
     std::vector<MaskDraw> masks;
     std::vector<LightDraw> lights;
     void clear() {
         sprites.clear();
+        meshes.clear();
+        meshVertices.clear();
+        meshIndices.clear();
         masks.clear();
         lights.clear();
     }
+};
+
+/// Something a frame draws, by kind and index into its FrameContent list.
+struct DrawItem {
+    enum class Kind : uint8_t { Sprite, Mesh };
+    Kind kind = Kind::Sprite;
+    uint32_t index = 0;
+    bool operator==(const DrawItem&) const = default;
 };
 
 /// World-space bounds of a sprite placed by `transform`, flips included.
@@ -88,6 +126,9 @@ Rect spriteWorldBounds(const Sprite& sprite, const Affine2& transform, bool flip
 /// Indices of `sprites` in drawing order: sorting layer rank, then order, then far-to-near along
 /// the camera's sort axis; equal keys keep the order they were given in.
 std::vector<uint32_t> drawOrder(const std::vector<SpriteDraw>& sprites, const CameraView& camera);
+/// Sprites and meshes together in drawing order, by the same keys; on equal keys sprites come
+/// before meshes and each list keeps its own order.
+std::vector<DrawItem> drawOrder(const FrameContent& content, const CameraView& camera);
 
 /// The light reaching a world point: (1, 1, 1) without lights, else the sum of every light's
 /// colour times intensity (point lights faded by distance), each channel clamped to 0..1.

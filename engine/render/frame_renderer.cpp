@@ -25,6 +25,9 @@ SDL_Rect toRect(int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
+FrameRenderer::FrameRenderer(RenderDevice& device) : device_(device) {}
+FrameRenderer::~FrameRenderer() = default;
+
 FrameRenderer::Mapping FrameRenderer::worldToPixels(const CameraView& camera) const {
     // worldToScreenPoint is affine in x and y; sample it at three points.
     Vec3 o = camera.worldToScreenPoint({0, 0, 0}, target_);
@@ -254,6 +257,95 @@ void FrameRenderer::drawMasked(const Sprite& sprite, const Mapping& m, Vec2 offs
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
+Color FrameRenderer::litColor(const FrameContent& content, Color color, Vec2 point) const {
+    if (content.lights.empty()) return color;
+    Color light = lightAt(content.lights, point);
+    return {color.r * light.r, color.g * light.g, color.b * light.b, color.a};
+}
+
+void FrameRenderer::drawSpriteItem(const CameraView& camera, const FrameContent& content,
+                                   const SpriteDraw& s, const Mapping& world, const PixelBox& clip,
+                                   const SDL_Rect& cameraRect) {
+    if (!s.sprite || !s.sprite->texture()) return;
+    Color32 c32 = toColor32(
+        litColor(content, s.color, s.transform.apply(rectCenter(s.sprite->localBounds()))));
+    if (c32.a == 0) {
+        ++stats_.culled;
+        return;
+    }
+    Mapping m = spriteMapping(world, s.transform, s.flipX, s.flipY);
+    PixelBox box = spriteBox(*s.sprite, m);
+    box.x0 = std::max(box.x0, clip.x0);
+    box.x1 = std::min(box.x1, clip.x1);
+    box.y0 = std::max(box.y0, clip.y0);
+    box.y1 = std::min(box.y1, clip.y1);
+    if (box.empty()) {
+        ++stats_.culled;
+        return;
+    }
+    if (s.mask != MaskInteraction::None) {
+        // Without any mask nothing is inside one.
+        if (content.masks.empty()) {
+            if (s.mask == MaskInteraction::VisibleInsideMask) {
+                ++stats_.culled;
+                return;
+            }
+        } else {
+            SDL_Renderer* r = device_.sdlRenderer();
+            if (!masksBuilt_) {
+                buildMasks(camera, content);
+                SDL_RenderSetClipRect(r, &cameraRect);
+            }
+            drawMasked(*s.sprite, m, s.textureOffset, c32, s.mask, box);
+            SDL_RenderSetClipRect(r, &cameraRect);
+            ++stats_.drawn;
+            ++stats_.masked;
+            return;
+        }
+    }
+    drawSprite(*s.sprite, m, s.textureOffset, c32);
+    ++stats_.drawn;
+}
+
+void FrameRenderer::drawMeshItem(const FrameContent& content, const MeshDraw& mesh,
+                                 const Mapping& world, const PixelBox& clip) {
+    if (!mesh.texture || mesh.vertexCount == 0 || mesh.indexCount < 3) return;
+    if (mesh.firstVertex + mesh.vertexCount > content.meshVertices.size() ||
+        mesh.firstIndex + mesh.indexCount > content.meshIndices.size())
+        return;
+    Color32 c32 = toColor32(litColor(content, mesh.color, {mesh.sortPoint.x, mesh.sortPoint.y}));
+    if (c32.a == 0) {
+        ++stats_.culled;
+        return;
+    }
+    SDL_Texture* handle = device_.textureHandle(*mesh.texture);
+    if (!handle) return;
+    // World to target pixels; SDL's texture rows count from the top, ours from the bottom.
+    meshScratch_.resize(mesh.vertexCount);
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    const SDL_Color colour{c32.r, c32.g, c32.b, c32.a};
+    const MeshVertex* in = content.meshVertices.data() + mesh.firstVertex;
+    for (uint32_t i = 0; i < mesh.vertexCount; ++i) {
+        Vec2 p = world.apply(in[i].position);
+        meshScratch_[i] = {{p.x, p.y}, colour, {in[i].uv.x, 1.0f - in[i].uv.y}};
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    // Outside the camera's rectangle, or not finite (a broken mesh draws nothing).
+    if (!(maxX > clip.x0 && minX < clip.x1 && maxY > clip.y0 && minY < clip.y1)) {
+        ++stats_.culled;
+        return;
+    }
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    SDL_RenderGeometry(
+        device_.sdlRenderer(), handle, meshScratch_.data(), static_cast<int>(mesh.vertexCount),
+        content.meshIndices.data() + mesh.firstIndex, static_cast<int>(mesh.indexCount));
+    ++stats_.drawn;
+}
+
 void FrameRenderer::drawCamera(const CameraView& camera, const FrameContent& content,
                                Color background, bool clear) {
     stats_ = {};
@@ -278,52 +370,12 @@ void FrameRenderer::drawCamera(const CameraView& camera, const FrameContent& con
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     }
     const Mapping world = worldToPixels(camera);
-    const bool lit = !content.lights.empty();
-    for (uint32_t index : drawOrder(content.sprites, camera)) {
-        const SpriteDraw& s = content.sprites[index];
-        if (!s.sprite || !s.sprite->texture()) continue;
-        Color c = s.color;
-        if (lit) {
-            Rect l = s.sprite->localBounds();
-            Color light = lightAt(content.lights, s.transform.apply(rectCenter(l)));
-            c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
-        }
-        Color32 c32 = toColor32(c);
-        if (c32.a == 0) {
-            ++stats_.culled;
-            continue;
-        }
-        Mapping m = spriteMapping(world, s.transform, s.flipX, s.flipY);
-        PixelBox box = spriteBox(*s.sprite, m);
-        box.x0 = std::max(box.x0, cx0);
-        box.x1 = std::min(box.x1, cx1);
-        box.y0 = std::max(box.y0, cy0);
-        box.y1 = std::min(box.y1, cy1);
-        if (box.empty()) {
-            ++stats_.culled;
-            continue;
-        }
-        if (s.mask != MaskInteraction::None) {
-            // Without any mask nothing is inside one.
-            if (content.masks.empty()) {
-                if (s.mask == MaskInteraction::VisibleInsideMask) {
-                    ++stats_.culled;
-                    continue;
-                }
-            } else {
-                if (!masksBuilt_) {
-                    buildMasks(camera, content);
-                    SDL_RenderSetClipRect(r, &cameraRect);
-                }
-                drawMasked(*s.sprite, m, s.textureOffset, c32, s.mask, box);
-                SDL_RenderSetClipRect(r, &cameraRect);
-                ++stats_.drawn;
-                ++stats_.masked;
-                continue;
-            }
-        }
-        drawSprite(*s.sprite, m, s.textureOffset, c32);
-        ++stats_.drawn;
+    const PixelBox clip{cx0, cy0, cx1, cy1};
+    for (DrawItem item : drawOrder(content, camera)) {
+        if (item.kind == DrawItem::Kind::Mesh)
+            drawMeshItem(content, content.meshes[item.index], world, clip);
+        else
+            drawSpriteItem(camera, content, content.sprites[item.index], world, clip, cameraRect);
     }
     SDL_RenderSetClipRect(r, nullptr);
 }

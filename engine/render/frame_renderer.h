@@ -1,4 +1,5 @@
-// Draws what a camera sees (sprites in order, masks, lights) onto the device's bound target.
+// Draws what a camera sees (sprites and meshes in order, masks, lights) onto the device's bound
+// target.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,9 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_device.h"
+
+struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -20,7 +24,10 @@ struct DrawStats {
 /// Turns a FrameContent into SDL draws for one camera at a time.
 class FrameRenderer {
 public:
-    explicit FrameRenderer(RenderDevice& device) : device_(device) {}
+    explicit FrameRenderer(RenderDevice& device);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     /// Draws `content` as `camera` sees it into the device's bound target, first filling the
     /// camera's rectangle with `background` when `clear` is set.
@@ -54,6 +61,14 @@ private:
     void drawPiece(SDL_Texture* texture, int textureWidth, int textureHeight, int srcX, int srcY,
                    int srcW, int srcH, Vec2 p0, Vec2 p1, Vec2 p3, Color32 color);
     void buildMasks(const CameraView& camera, const FrameContent& content);
+    // The colour times the light at `point` (unchanged without lights).
+    Color litColor(const FrameContent& content, Color color, Vec2 point) const;
+    void drawSpriteItem(const CameraView& camera, const FrameContent& content,
+                        const SpriteDraw& sprite, const Mapping& world, const PixelBox& clip,
+                        const SDL_Rect& cameraRect);
+    // Meshes ignore masks: no masked renderer draws one.
+    void drawMeshItem(const FrameContent& content, const MeshDraw& mesh, const Mapping& world,
+                      const PixelBox& clip);
     void drawMasked(const Sprite& sprite, const Mapping& m, Vec2 offset, Color32 color,
                     MaskInteraction mode, const PixelBox& box);
 
@@ -62,6 +77,7 @@ private:
     PixelSize target_;
     SDL_Texture* boundTarget_ = nullptr;
     bool masksBuilt_ = false;
+    std::vector<SDL_Vertex> meshScratch_;  // one mesh's vertices in pixels, reused
 };
 
 }  // namespace engine

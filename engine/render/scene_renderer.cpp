@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_source.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_mask.h"
@@ -34,6 +35,8 @@ void SceneRenderer::collect(const Scene& scene, FrameContent& out) {
         } else if (auto* l = dynamic_cast<Light2D*>(c)) {
             Vec3 p = l->transform().position();
             out.lights.push_back({l->lightType, {p.x, p.y}, l->color, l->intensity, l->radius});
+        } else if (auto* s = dynamic_cast<const DrawSource*>(c)) {
+            s->appendDraws(out);
         }
     }
 }

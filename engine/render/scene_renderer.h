@@ -30,8 +30,8 @@ public:
     void renderScene(Scene& scene);
     /// Draws one camera now, into its target texture or the screen.
     void renderCamera(Camera& camera);
-    /// Gathers what the scene draws: enabled renderers and emitters on active objects, masks and
-    /// lights.
+    /// Gathers what the scene draws: enabled renderers, emitters and draw sources on active
+    /// objects, masks and lights.
     static void collect(const Scene& scene, FrameContent& out);
 
     RenderDevice& device() { return device_; }

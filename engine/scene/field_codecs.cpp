@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 std::string expected(const char* what, const json& j) {
@@ -148,7 +150,7 @@ std::string readPersistentCalls(std::vector<PersistentCall>& calls, const json& 
         if (!call.componentType.empty() && call.componentType != "GameObject" && r.registry()) {
             call.type = r.registry()->find(call.componentType);
             if (!call.type) return at + "unknown component type '" + call.componentType + "'";
-            if (!call.type->hasMethod(call.method))
+            if (!call.type->hasMethod(call.method) && call.method != kSetEnabledMethod)
                 return at + "component '" + call.componentType + "' has no method '" + call.method + "'";
         }
         calls.push_back(std::move(call));

@@ -22,9 +22,14 @@ inline bool isPlayerBody(const engine::Collider& c) {
     return isPlayer(c) && !c.isTrigger();
 }
 
+/// Any collider on an object tagged "Player" or "NPC" (sensors included).
+inline bool isCharacter(const engine::Collider& c) {
+    return isPlayer(c) || c.gameObject().compareTag("NPC");
+}
+
 /// A character body: a collider that is not a trigger on an object tagged "Player" or "NPC".
 inline bool isCharacterBody(const engine::Collider& c) {
-    return !c.isTrigger() && (isPlayer(c) || c.gameObject().compareTag("NPC"));
+    return !c.isTrigger() && isCharacter(c);
 }
 
 }  // namespace game::trigger_filters

@@ -1,4 +1,5 @@
-// The generated art: characters, rooms, props and the UI pieces, each as sprite sheets.
+// The generated art: characters, rooms, props and the UI pieces as sprite sheets, and the
+// layered test model.
 #pragma once
 
 #include <vector>
@@ -15,5 +16,7 @@ std::vector<GeneratedFile> roomSheets();
 std::vector<GeneratedFile> propSheet();
 /// Buttons, panels, the joystick, the fader and the menu backdrop.
 std::vector<GeneratedFile> uiSheet();
+/// The layered test model (its textures and model file) and its controller with a clap trigger.
+std::vector<GeneratedFile> modelFiles();
 
 }  // namespace content_gen

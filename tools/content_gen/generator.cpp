@@ -10,7 +10,7 @@ namespace content_gen {
 
 std::vector<GeneratedFile> generateContent() {
     std::vector<GeneratedFile> out;
-    for (auto part : {characterSheets, roomSheets, propSheet, uiSheet, soundFiles})
+    for (auto part : {characterSheets, roomSheets, propSheet, uiSheet, modelFiles, soundFiles})
         for (auto& f : part()) out.push_back(std::move(f));
     return out;
 }

@@ -207,6 +207,19 @@ TEST_F(SceneLoaderTest, PersistentEventTargetsCallMethodsWithEveryArgumentKind) 
     EXPECT_EQ(order, std::vector<std::string>{"listener"});
 }
 
+TEST_F(SceneLoaderTest, EveryComponentTakesSetEnabledFromEventTargets) {
+    world.loadJson(R"({"objects": [
+        {"id": 1, "name": "Caller", "components": [{"type": "Probe", "onUse": [
+            {"target": 2, "component": "Probe", "method": "setEnabled", "args": [false]},
+            {"target": 3, "component": "Probe", "method": "setEnabled", "args": [true]}]}]},
+        {"id": 2, "name": "On", "components": [{"type": "Probe"}]},
+        {"id": 3, "name": "Off", "components": [{"type": "Probe", "enabled": false}]}
+    ]})");
+    world.scene().find("Caller")->getComponent<Probe>()->onUse.invoke();
+    EXPECT_FALSE(world.scene().find("On")->getComponent<Probe>()->enabled());
+    EXPECT_TRUE(world.scene().find("Off")->getComponent<Probe>()->enabled());
+}
+
 TEST(EventTest, ListenersPresentAtInvokeStartRunInOrderAndInvokesNest) {
     engine::Event<int> e;
     std::vector<std::string> seen;
