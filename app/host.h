@@ -1,41 +1,28 @@
-// GameHost: everything one run of the game owns — engine, content, data folder, settings,
-// platform, scene manager and the engine services — set up in dependency order.
+// GameHost: one run of the game — the world built from the command line's options, the start
+// scene, the authoring commands and the orderly end.
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/camera_pointer_to_world.h"
-#include "app/input_pointer_source.h"
 #include "app/options.h"
-#include "app/touch_controls_switch.h"
-#include "app/ui_draw_pass.h"
-#include "dialogue/engine_link.h"
+#include "app/registration.h"
+#include "app/world/game_world.h"
+// The types the accessors below hand out, so a caller can use what it gets.
 #include "dialogue/runtime.h"
-#include "dialogue/save_system.h"
-#include "engine/animation/animation_system.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
-#include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
-#include "engine/physics/physics_system.h"
 #include "engine/render/render_device.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/scene/asset_cache.h"
 #include "engine/scene/platform.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/settings/data_folder.h"
-#include "engine/settings/settings_store.h"
 #include "engine/ui/ui_system.h"
-#include "game/shared/engine_scene_bridge.h"
 
 namespace app {
 
 class GameHost {
 public:
     explicit GameHost(const Options& options);
-    ~GameHost();
 
     /// Loads the build list and the start scene; false when the content cannot be used.
     bool start();
@@ -44,52 +31,32 @@ public:
     /// Runs the authoring command of the options; false when it failed.
     bool author();
     /// Runs one frame of `dt` unscaled seconds.
-    void frame(float dt) { engine_.runFrame(dt); }
-    bool quitRequested() const { return platform_->quitRequested(); }
+    void frame(float dt) { world_.engine().runFrame(dt); }
+    bool quitRequested() { return world_.platform().quitRequested(); }
     /// The orderly end of a run: the settings store is saved.
-    void shutdown();
+    void shutdown() { world_.shutdown(); }
 
-    engine::Engine& engine() { return engine_; }
+    GameWorld& world() { return world_; }
+    engine::Engine& engine() { return world_.engine(); }
     /// The window or the headless target every frame is drawn into.
-    engine::RenderDevice& renderDevice() { return *device_; }
-    engine::SceneManager& scenes() { return *scenes_; }
+    engine::RenderDevice& renderDevice() { return world_.renderDevice(); }
+    engine::SceneManager& scenes() { return world_.scenes(); }
     /// The content's assets, loaded once per run.
-    engine::AssetCache& assets() { return assets_; }
-    engine::InputSystem& input() { return input_; }
-    engine::UiSystem& ui() { return ui_; }
-    dialogue::Runtime& dialogue() { return dialogue_; }
+    engine::AssetCache& assets() { return world_.assets(); }
+    engine::InputSystem& input() { return world_.input(); }
+    engine::UiSystem& ui() { return world_.ui(); }
+    dialogue::Runtime& dialogue() { return world_.dialogue(); }
 
 private:
     Options options_;
-    engine::Engine engine_;
-    engine::DataFolder dataFolder_;
-    std::unique_ptr<engine::SettingsStore> settings_;
-    engine::AssetCache assets_;
-    std::unique_ptr<engine::Platform> platform_;
-    std::unique_ptr<engine::SceneManager> scenes_;
-    std::unique_ptr<engine::RenderDevice> device_;
-    std::unique_ptr<engine::SceneRenderer> renderer_;
-    std::unique_ptr<UiDrawPass> uiDraw_;
-    engine::InputSystem input_;
-    std::unique_ptr<engine::InputFrameSystem> inputSystem_;
-    std::unique_ptr<TouchControlsSwitch> touchSwitch_;
-    std::unique_ptr<InputPointerSource> pointers_;
-    engine::UiSystem ui_;
-    engine::PhysicsSystem physics_;
-    CameraPointerSystem cameraPointers_;
-    std::unique_ptr<engine::AudioSystem> audio_;
-    dialogue::Runtime dialogue_;
-    std::unique_ptr<dialogue::EngineLink> dialogueLink_;
-    std::unique_ptr<dialogue::SaveSystem> saves_;
-    std::unique_ptr<game::EngineSceneBridge> bridge_;
-    std::unique_ptr<engine::AnimationSystem> animation_;
-    bool shutDown_ = false;
+    GameWorld world_;
 };
+
+/// The world a run of the game plays in: a window, the sound card and the desktop unless
+/// headless, the log in the data folder.
+WorldOptions worldOptionsFor(const Options& options);
 
 /// The content folder: the option, else ./content, else beside the executable's source tree.
 std::filesystem::path findContentDir(const std::string& option, const char* argv0);
-
-/// Registers every component type of every module with the registry.
-void registerAllTypes(engine::ComponentRegistry& registry);
 
 }  // namespace app

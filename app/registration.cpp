@@ -1,7 +1,9 @@
-#include "app/host.h"
+#include "app/registration.h"
+
 #include "dialogue/dialogue_types.h"
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_registration.h"
+#include "engine/core/component_registry.h"
 #include "engine/layered/layered_registration.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/render/render_registration.h"

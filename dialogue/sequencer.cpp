@@ -76,6 +76,8 @@ SequenceId Sequencer::play(std::string_view text, ObjectHandle speaker, ObjectHa
     SequenceId id = p->id;
     playing_.emplace(id, std::move(p));
     ++busy_;
+    // Busy already: an observer that stops the sequence cannot free it under us.
+    played.invoke(id, ref.text);
     advance(ref);
     --busy_;
     sweep();
@@ -107,6 +109,9 @@ size_t Sequencer::playingCount() const {
 }
 
 void Sequencer::sendMessage(std::string_view message) {
+    const std::string text(message);
+    messageSent.invoke(text);
+    std::vector<SequenceId> takers;
     for (auto& [id, p] : playing_) {
         if (p->finished || p->stopped) continue;
         for (size_t i = 0; i < p->runs.size(); ++i) {
@@ -115,12 +120,16 @@ void Sequencer::sendMessage(std::string_view message) {
                 p->script.commands[i].startMessage == message) {
                 run.state = RunState::StartWoken;
                 run.wokenSerial = serial_;
+                takers.push_back(id);
             } else if (run.state == RunState::AwaitEnd && run.waitMessage == message) {
                 run.state = RunState::EndWoken;
                 run.wokenSerial = serial_;
+                takers.push_back(id);
             }
         }
     }
+    // After the walk: an observer may play or stop sequences.
+    for (SequenceId id : takers) messageDelivered.invoke(id, text);
 }
 
 void Sequencer::update(double deltaTime) {

@@ -13,6 +13,7 @@
 #include "dialogue/object_handle.h"
 #include "dialogue/owner.h"
 #include "dialogue/sequence_script.h"
+#include "engine/core/event.h"
 
 namespace dialogue {
 
@@ -83,6 +84,14 @@ public:
 
     /// Advances every running sequence by `deltaTime` seconds of game time.
     void update(double deltaTime);
+
+    /// Observers: a sequence began (its id and text; raised before its time-0 commands run,
+    /// never for a text that does not parse) ...
+    engine::Event<SequenceId, const std::string&> played;
+    /// ... a message went out on the channel (from `Send` or from outside) ...
+    engine::Event<const std::string&> messageSent;
+    /// ... and a command of the sequence waiting for it took it (once per waiting command).
+    engine::Event<SequenceId, const std::string&> messageDelivered;
 
 private:
     enum class RunState { Scheduled, AwaitStart, StartWoken, Running, AwaitEnd, EndWoken, Done };

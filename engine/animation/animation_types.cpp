@@ -21,18 +21,7 @@ namespace {
 template <typename T, typename... Args, typename Fn>
 void addMethod(ComponentRegistry& registry, const std::string& type, const std::string& name,
                Fn fn) {
-    MethodInfo m;
-    m.name = name;
-    m.params = {valueKindOf<Args>()...};
-    m.call = [fn](Component& target, std::span<const Value> args) {
-        std::tuple<std::decay_t<Args>...> converted;
-        [&]<size_t... I>(std::index_sequence<I...>) {
-            (fromValue(args[I], std::get<I>(converted)), ...);
-            fn(static_cast<T&>(target), std::get<I>(converted)...);
-        }
-        (std::index_sequence_for<Args...>{});
-    };
-    registry.mutableType(type).methods.push_back(std::move(m));
+    registry.mutableType(type).methods.push_back(makeMethodFrom<T, Args...>(name, std::move(fn)));
 }
 
 /// Adds a scene-data field read and written through accessors rather than a member.

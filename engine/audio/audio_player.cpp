@@ -136,21 +136,31 @@ std::string AudioPlayer::outputGroup() const {
     return mixer_->groupName(s->group);
 }
 
+void AudioPlayer::announce(ClipPtr clip, bool oneShot) {
+    if (clip && !mixerAlive_.expired() && mixer_)
+        mixer_->soundStarted.invoke(SoundStarted{name_, std::move(clip), oneShot});
+}
+
 void AudioPlayer::play() {
-    AUDIO_PLAYER_STATE();
-    for (Voice& v : s->oneShots) v.paused = false;
-    Voice& main = s->main;
-    if (!main.clip) {
-        Log::warning("Sound source \"{}\" has no clip to play", name_);
-        return;
-    }
-    if (main.active && main.paused) {
+    ClipPtr started;
+    {
+        AUDIO_PLAYER_STATE();
+        for (Voice& v : s->oneShots) v.paused = false;
+        Voice& main = s->main;
+        if (!main.clip) {
+            Log::warning("Sound source \"{}\" has no clip to play", name_);
+            return;
+        }
+        if (main.active && main.paused) {
+            main.paused = false;
+            return;
+        }
+        if (main.active) main.position = 0;
+        main.active = true;
         main.paused = false;
-        return;
+        started = main.clip;
     }
-    if (main.active) main.position = 0;
-    main.active = true;
-    main.paused = false;
+    announce(std::move(started), false);
 }
 
 void AudioPlayer::stop() {
@@ -170,10 +180,14 @@ void AudioPlayer::pause() {
 }
 
 void AudioPlayer::playOneShot(ClipPtr clip, float volumeScale) {
-    AUDIO_PLAYER_STATE();
+    if (startOneShot(clip, volumeScale)) announce(std::move(clip), true);
+}
+
+bool AudioPlayer::startOneShot(const ClipPtr& clip, float volumeScale) {
+    AUDIO_PLAYER_STATE(false);
     if (!clip) {
         Log::warning("Sound source \"{}\": one-shot without a clip", name_);
-        return;
+        return false;
     }
     if (std::isnan(volumeScale)) volumeScale = 0.0f;
     // A free slot, else the oldest one-shot makes room.
@@ -185,12 +199,13 @@ void AudioPlayer::playOneShot(ClipPtr clip, float volumeScale) {
         }
         if (v.startOrder < slot->startOrder) slot = &v;
     }
-    slot->clip = std::move(clip);
+    slot->clip = clip;
     slot->position = 0;
     slot->volumeScale = std::clamp(volumeScale, 0.0f, 1.0f);
     slot->active = true;
     slot->paused = false;
     slot->startOrder = ++s->oneShotCounter;
+    return true;
 }
 
 bool AudioPlayer::isPlaying() const {

@@ -88,6 +88,10 @@ public:
 
 private:
     void release();
+    /// Tells the mixer's observers that `clip` started (nothing for a null clip).
+    void announce(ClipPtr clip, bool oneShot);
+    /// Puts a one-shot into a free (or the oldest) slot; false when nothing started.
+    bool startOneShot(const ClipPtr& clip, float volumeScale);
 
     Mixer* mixer_ = nullptr;
     std::weak_ptr<int> mixerAlive_;

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/source_state.h"
+#include "engine/core/event.h"
 
 namespace engine {
 
@@ -19,6 +21,13 @@ public:
     virtual ~AudioLock() = default;
     virtual void lock() = 0;
     virtual void unlock() = 0;
+};
+
+/// A sound that began to play: a source's clip started (or restarted) or a one-shot fired.
+struct SoundStarted {
+    std::string source;  ///< the sound source's name (its object's)
+    ClipPtr clip;
+    bool oneShot = false;
 };
 
 /// Mixes every playing source into one stereo float stream. Each source feeds one group; a
@@ -81,6 +90,10 @@ public:
 
     /// Live sources, for diagnostics and tests.
     int sourceCount() const;
+
+    /// Raised on the main thread, outside the audio lock, whenever a sound starts (a resumed
+    /// pause is not a start).
+    Event<const SoundStarted&> soundStarted;
     /// Expires when the mixer goes; handles that may outlive it (players, mixer assets) hold it.
     std::weak_ptr<int> lifetime() const { return alive_; }
 

@@ -81,17 +81,16 @@ std::vector<const ComponentType*> ComponentRegistry::all() const {
     return out;
 }
 
-bool ComponentRegistry::call(Component& target, const std::string& method,
-                             std::span<const Value> args) const {
+CallResult ComponentRegistry::call(Component& target, const std::string& method,
+                                   std::span<const Value> args) const {
     const ComponentType* t = target.type() ? target.type() : find(std::type_index(typeid(target)));
     const MethodInfo* m = t ? t->method(method, args) : nullptr;
     if (!m) {
         Log::warning("No method '{}' taking {} argument(s) on component '{}' of object '{}'", method,
                      args.size(), target.typeName(), target.gameObject().name());
-        return false;
+        return {};
     }
-    m->call(target, args);
-    return true;
+    return {true, m->call(target, args)};
 }
 
 Component* ComponentRegistry::addTo(SceneObject& object, const ComponentType& type,

@@ -26,7 +26,19 @@ class FieldWriter;  // engine/scene: writes one field back (authoring, live copi
 struct MethodInfo {
     std::string name;
     std::vector<ValueKind> params;
-    std::function<void(Component&, std::span<const Value>)> call;
+    /// Per parameter: the asset class an Asset parameter takes (void for the others), so scene
+    /// data can load an asset argument from its path.
+    std::vector<std::type_index> assetTypes;
+    /// Runs the method; returns what it returned where a Value can hold it, else nothing.
+    std::function<Value(Component&, std::span<const Value>)> call;
+};
+
+/// What a registry call did: whether a method ran, and the value it returned (empty for a
+/// method returning nothing, or something no Value holds). Reads as whether it ran.
+struct CallResult {
+    bool called = false;
+    Value value;
+    operator bool() const { return called; }
 };
 
 struct FieldInfo {
@@ -75,9 +87,9 @@ public:
     }
     std::vector<const ComponentType*> all() const;
 
-    /// Calls a method by name on a component, choosing the overload by the arguments; false
-    /// (with a logged warning) when no overload fits.
-    bool call(Component& target, const std::string& method, std::span<const Value> args) const;
+    /// Calls a method by name on a component, choosing the overload by the arguments; not
+    /// called (with a logged warning) when no overload fits.
+    CallResult call(Component& target, const std::string& method, std::span<const Value> args) const;
 
     /// Adds a component of a registered type to an object (its required types first).
     Component* addTo(SceneObject& object, const ComponentType& type, bool deliverHooks = true) const;
@@ -157,20 +169,48 @@ Value toValue(const T& v) {
 
 namespace detail {
 
-template <typename C, typename R, typename... Args>
-MethodInfo makeMethod(const std::string& name, R (C::*fn)(Args...)) {
+template <typename T>
+struct AssetParam {
+    static std::type_index type() { return typeid(void); }
+};
+template <typename A>
+struct AssetParam<std::shared_ptr<A>> {
+    static std::type_index type() { return typeid(A); }
+};
+
+}  // namespace detail
+
+/// A method of component type C from a callable taking the component and the converted
+/// arguments (`Args`); what it returns becomes the call's value.
+template <typename C, typename... Args, typename Fn>
+MethodInfo makeMethodFrom(const std::string& name, Fn fn) {
     MethodInfo m;
     m.name = name;
     m.params = {valueKindOf<Args>()...};
-    m.call = [fn](Component& target, std::span<const Value> args) {
+    m.assetTypes = {detail::AssetParam<std::decay_t<Args>>::type()...};
+    m.call = [fn](Component& target, std::span<const Value> args) -> Value {
         C& c = static_cast<C&>(target);
         std::tuple<std::decay_t<Args>...> converted;
-        [&]<size_t... I>(std::index_sequence<I...>) {
+        return [&]<size_t... I>(std::index_sequence<I...>) -> Value {
             (fromValue(args[I], std::get<I>(converted)), ...);
-            (void)(c.*fn)(std::get<I>(converted)...);
+            using R = decltype(fn(c, std::get<I>(converted)...));
+            if constexpr (std::is_void_v<R>) {
+                fn(c, std::get<I>(converted)...);
+                return Value{};
+            } else {
+                return toValue(fn(c, std::get<I>(converted)...));
+            }
         }(std::index_sequence_for<Args...>{});
     };
     return m;
+}
+
+namespace detail {
+
+template <typename C, typename R, typename... Args>
+MethodInfo makeMethod(const std::string& name, R (C::*fn)(Args...)) {
+    return makeMethodFrom<C, Args...>(
+        name, [fn](C& c, std::decay_t<Args>&... args) -> R { return (c.*fn)(args...); });
 }
 
 }  // namespace detail

@@ -12,7 +12,7 @@ void invokePersistent(const PersistentCall& call, std::span<const Value> eventAr
         return;
     }
     std::span<const Value> args = call.passArgument ? eventArgs : std::span<const Value>(call.fixedArgs);
-    if (call.componentType.empty() || call.componentType == "GameObject") {
+    if (call.componentType.empty() || call.componentType == kSceneObjectOperations) {
         // The object's own operation.
         if (call.method == "SetActive" && args.size() == 1) {
             bool v = false;

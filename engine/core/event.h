@@ -15,9 +15,12 @@
 namespace engine {
 
 /// One target set in scene data.
+/// The component name event targets use for the object's own operations ("SetActive").
+inline constexpr std::string_view kSceneObjectOperations = "SceneObject";
+
 struct PersistentCall {
     Ref<SceneObject> target;
-    std::string componentType;  // empty: the object itself (SetActive)
+    std::string componentType;  // empty or kSceneObjectOperations: the object itself
     std::string method;
     std::vector<Value> fixedArgs;
     /// Pass the event's own argument instead of the fixed ones.

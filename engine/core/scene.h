@@ -22,6 +22,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    /// Renames the scene (tools and tests that build a scene in place).
+    void setName(std::string name) { name_ = std::move(name); }
     /// False when the scene is opened for authoring: objects are built but get no play hooks.
     bool isPlaying() const { return playing_; }
     void setPlaying(bool playing) { playing_ = playing; }

@@ -16,6 +16,9 @@ class Scene;
 
 class SceneObject : public Object {
 public:
+    /// The name of an object whose scene data gives none.
+    static constexpr const char* kDefaultName = "Object";
+
     SceneObject(Scene& scene, std::string name);
     ~SceneObject() override;
 

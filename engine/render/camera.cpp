@@ -1,11 +1,25 @@
 #include "engine/render/camera.h"
 
+#include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/screen.h"
 
 namespace engine {
+
+namespace {
+
+/// The missing renderer is told once per process (once per test case: the reset clears it).
+bool& toldNoRenderer() {
+    static bool told = [] {
+        ProcessReset::add([] { toldNoRenderer() = false; });
+        return false;
+    }();
+    return told;
+}
+
+}  // namespace
 
 Camera* Camera::main(const Scene& scene) {
     Camera* first = nullptr;
@@ -37,9 +51,8 @@ PixelSize Camera::pixelSize() const {
 void Camera::render() {
     auto* renderer = services().get<SceneRenderer>();
     if (!renderer) {
-        static bool told = false;
-        if (!told) Log::warning("Camera '{}': no scene renderer to draw with", gameObject().name());
-        told = true;
+        if (!toldNoRenderer()) Log::warning("Camera '{}': no scene renderer to draw with", gameObject().name());
+        toldNoRenderer() = true;
         return;
     }
     renderer->renderCamera(*this);

@@ -5,17 +5,17 @@
 
 namespace engine {
 
-/// Process-wide screen size; the render device updates it every frame, tests may set it.
+/// Process-wide screen size; the render device updates it every frame, tests may set it. The
+/// process reset puts it back to the default.
 class Screen {
 public:
-    static int width() { return size_.width; }
-    static int height() { return size_.height; }
-    static PixelSize size() { return size_; }
-    /// Sets the size (the render device calls this; a test can too).
-    static void setSize(PixelSize size) { size_ = size; }
+    static constexpr PixelSize kDefaultSize{1280, 720};
 
-private:
-    static inline PixelSize size_{1280, 720};
+    static int width() { return size().width; }
+    static int height() { return size().height; }
+    static PixelSize size();
+    /// Sets the size (the render device calls this; a test can too).
+    static void setSize(PixelSize size);
 };
 
 }  // namespace engine

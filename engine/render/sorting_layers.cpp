@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/core/instance.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -71,7 +72,10 @@ Loaded<SortingLayers> SortingLayers::fromJson(const std::string& text, const std
 }
 
 SortingLayers& SortingLayers::project() {
-    static SortingLayers layers;
+    static SortingLayers layers = [] {
+        ProcessReset::add([] { project() = SortingLayers(); });
+        return SortingLayers();
+    }();
     return layers;
 }
 

@@ -24,7 +24,8 @@ public:
     /// error naming the file; a list without "Default" gets it in front.
     static Loaded<SortingLayers> fromJson(const std::string& text, const std::string& file);
 
-    /// The process-wide list renderers resolve names against.
+    /// The process-wide list renderers resolve names against ("Default" alone again after the
+    /// process reset).
     static SortingLayers& project();
     static void setProject(SortingLayers layers) { project() = std::move(layers); }
 

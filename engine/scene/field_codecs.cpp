@@ -138,20 +138,40 @@ std::string readPersistentCalls(std::vector<PersistentCall>& calls, const json& 
         call.componentType = e.value("component", std::string());
         call.method = e["method"].get<std::string>();
         call.passArgument = e.value("passArgument", false);
+        // Asset arguments hold their path until the method says which asset class it takes.
+        std::vector<std::pair<size_t, std::string>> assetArgs;
         if (e.contains("args")) {
             if (!e["args"].is_array()) return at + "'args' must be a list";
             for (auto& a : e["args"]) {
                 Value v;
-                std::string err = readValue(v, a, r);
-                if (!err.empty()) return at + err;
+                if (a.is_object() && a.contains("asset")) {
+                    if (a.size() != 1 || !a["asset"].is_string())
+                        return at + "an asset argument is {\"asset\": \"path\"}";
+                    assetArgs.emplace_back(call.fixedArgs.size(), a["asset"].get<std::string>());
+                    v = AssetPtr();
+                } else if (std::string err = readValue(v, a, r); !err.empty()) {
+                    return at + err;
+                }
                 call.fixedArgs.push_back(std::move(v));
             }
         }
-        if (!call.componentType.empty() && call.componentType != "GameObject" && r.registry()) {
+        const bool objectOperation =
+            call.componentType.empty() || call.componentType == kSceneObjectOperations;
+        if (!objectOperation && r.registry()) {
             call.type = r.registry()->find(call.componentType);
             if (!call.type) return at + "unknown component type '" + call.componentType + "'";
             if (!call.type->hasMethod(call.method) && call.method != kSetEnabledMethod)
                 return at + "component '" + call.componentType + "' has no method '" + call.method + "'";
+        }
+        if (!assetArgs.empty()) {
+            const MethodInfo* m = call.type ? call.type->method(call.method, call.fixedArgs) : nullptr;
+            if (!m) return at + "no method '" + call.method + "' takes these asset arguments";
+            for (auto& [index, path] : assetArgs) {
+                if (!r.assets()) return at + "no asset cache to load '" + path + "'";
+                std::string err;
+                call.fixedArgs[index] = r.assets()->loadAny(m->assetTypes[index], path, err);
+                if (!std::get<AssetPtr>(call.fixedArgs[index])) r.warn(err + " (loaded as absent)");
+            }
         }
         calls.push_back(std::move(call));
     }

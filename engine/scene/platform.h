@@ -2,8 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace engine {
+
+/// Starts `argv[0]` (looked up on PATH) with the arguments, never through a shell, and reaps
+/// it when it ends, so no finished child is left behind; the caller does not wait. Returns the
+/// child's process id, or -1 when it could not be started.
+pid_t launchProcess(const std::vector<std::string>& argv);
 
 class Platform {
 public:

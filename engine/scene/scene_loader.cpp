@@ -143,7 +143,7 @@ LoadResult SceneLoader::loadData(Scene& scene, const json& doc, const std::strin
     std::vector<SceneObject*> made(objs.size());
     for (size_t i = 0; i < objs.size(); ++i) {
         const json& o = objs[i];
-        SceneObject& obj = scene.createObject(o.value("name", std::string("GameObject")));
+        SceneObject& obj = scene.createObject(o.value("name", std::string(SceneObject::kDefaultName)));
         made[i] = &obj;
         reader.ids()[o["id"].get<int64_t>()] = &obj;
     }

@@ -46,12 +46,26 @@ bool SceneManager::switchTo(int buildIndex) {
         return false;
     }
     std::string name = SceneLoader::sceneNameOf(*doc, file);
+    nlohmann::json objectsOnly = *doc;
+    if (objectsOnly.is_object()) objectsOnly.erase("name");
+    // A scene that cannot load must not cost the player the one that plays: the data is
+    // built first in a scene nobody plays and no system hears of (no hooks run there), and
+    // only when it loads does the old scene go.
+    bool loads = false;
+    {
+        Scene trial(engine_.context(), name, buildIndex);
+        trial.setPlaying(false);
+        loads = loader_.load(trial, objectsOnly, file.string()).ok;
+    }
+    if (!loads) {
+        Log::error("Scene '{}' was not loaded; '{}' goes on", file.string(),
+                   engine_.scene() ? engine_.scene()->name() : std::string("no scene"));
+        return false;
+    }
     // The old scene is disabled and destroyed before any object of the new one exists.
     engine_.unloadScene();
     engine_.setScene(engine_.makeScene(name, buildIndex));
     Scene& scene = *engine_.scene();
-    nlohmann::json objectsOnly = *doc;
-    objectsOnly.erase("name");
     LoadResult r = loader_.load(scene, objectsOnly, file.string());
     if (!r.ok) return false;
     scene.deliverSceneLoaded();

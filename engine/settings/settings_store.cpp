@@ -134,6 +134,7 @@ void SettingsStore::setInt(std::string_view key, int value) {
     if (!acceptKey(key)) return;
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
+    valueSet.invoke(std::string(key));
 }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
@@ -144,6 +145,7 @@ void SettingsStore::setFloat(std::string_view key, float value) {
     }
     values_.insert_or_assign(std::string(key), value);
     dirty_ = true;
+    valueSet.invoke(std::string(key));
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
@@ -154,6 +156,7 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
     }
     values_.insert_or_assign(std::string(key), std::string(value));
     dirty_ = true;
+    valueSet.invoke(std::string(key));
 }
 
 int SettingsStore::getInt(std::string_view key, int fallback) const {
@@ -210,6 +213,12 @@ std::string SettingsStore::toJsonText() const {
 }
 
 bool SettingsStore::save() {
+    const bool ok = write();
+    saved.invoke(ok);
+    return ok;
+}
+
+bool SettingsStore::write() {
     if (!dirty_) return true;
     if (corruptPending_ && !setAsideCorruptFile()) {
         Log::error("Settings not saved to '{}': the corrupt file there could not be kept aside",
@@ -221,6 +230,7 @@ bool SettingsStore::save() {
         return false;
     }
     dirty_ = false;
+    flushed.invoke();
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 class DataFolder;
@@ -52,6 +54,13 @@ public:
     bool save();
 
     const std::filesystem::path& filePath() const { return file_; }
+
+    /// Observers: a value was stored under the key (refused values raise nothing) ...
+    Event<const std::string&> valueSet;
+    /// ... save() ran, with its result ...
+    Event<bool> saved;
+    /// ... and the file was written (a save with nothing changed writes nothing).
+    Event<> flushed;
     /// Number of stored keys.
     size_t size() const { return values_.size(); }
 
@@ -59,6 +68,8 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void load();
+    /// save() without telling the observers.
+    bool write();
     bool acceptKey(std::string_view key) const;
     bool setAsideCorruptFile();
     std::string toJsonText() const;

@@ -20,6 +20,11 @@ float turnTowards(float current, float target, float fraction) {
 void movement::onStart() {
     animator = getComponent<engine::AnimationController>();
     rb2d = getComponent<engine::Body2D>();
+}
+
+void movement::onCreate() {
+    // Enabled on creation, as Move2's controls are: a key already held when the walker
+    // appears counts from the next input update on.
     engine::InputSystem* in = rig::input(*this);
     if (!in) {
         engine::Log::warning("movement on '{}': no input system, the walker takes no input",

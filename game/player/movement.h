@@ -26,6 +26,8 @@ public:
     /// The last input, normalised after use.
     engine::Vec2 moveInput;
 
+    /// Makes and enables the walker's controls.
+    void onCreate() override;
     void onStart() override;
     void onFrame() override;
     /// Disables the action set; nothing enables it again.

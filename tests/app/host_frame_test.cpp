@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/host.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/instance.h"
 #include "tests/support/temp_data_folder.h"

@@ -247,3 +247,46 @@ TEST_F(SequenceTest, ACommandMayStopItsOwnSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+/// What the sequencer's observers saw, one line per notification.
+struct SequencerLog {
+    explicit SequencerLog(dialogue::Sequencer& s) {
+        s.played.addListener([this](dialogue::SequenceId id, const std::string& text) {
+            lines.push_back("play " + std::to_string(id) + ": " + text);
+        });
+        s.messageSent.addListener([this](const std::string& m) { lines.push_back("sent " + m); });
+        s.messageDelivered.addListener([this](dialogue::SequenceId id, const std::string& m) {
+            lines.push_back("delivered " + m + " to " + std::to_string(id));
+        });
+    }
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST_F(SequenceTest, ObserversSeePlaysAndMessagesSentAndDelivered) {
+    SequencerLog seen(runtime.sequencer());
+    auto waiter = runtime.playSequence("WaitFor(go); Mark(a)@go");
+    auto sender = runtime.playSequence("Send(go)@0.1");
+    EXPECT_EQ(runtime.playSequence("Mark("), 0u);  // does not parse: nothing played
+    runtime.sendSequenceMessage("nobody");         // sent, taken by no one
+    step();
+    const std::string w = std::to_string(waiter), s = std::to_string(sender);
+    EXPECT_EQ(seen.lines, (std::vector<std::string>{
+                              "play " + w + ": WaitFor(go); Mark(a)@go",
+                              "play " + s + ": Send(go)@0.1", "sent nobody", "sent go",
+                              // both commands of the waiter listen for it: each takes it once
+                              "delivered go to " + w, "delivered go to " + w}));
+}
+
+TEST_F(SequenceTest, AnObserverMayStopTheSequenceItIsToldOf) {
+    runtime.sequencer().played.addListener(
+        [this](dialogue::SequenceId id, const std::string&) { runtime.sequencer().stop(id); });
+    auto id = runtime.playSequence("Mark(a); Mark(b)@0.1");
+    EXPECT_TRUE(marks.empty()) << "stopped before its time-0 commands";
+    EXPECT_FALSE(runtime.sequencer().isPlaying(id));
+    step(2);
+    EXPECT_TRUE(marks.empty());
+}

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/math.h"
 
@@ -19,16 +20,64 @@ std::filesystem::path contentRoot() {
     return "content";
 }
 
-TestWorld::TestWorld() : assets(contentRoot()), scenes(engine, assets, platform) {
-    engine::ProcessReset::runAll();
-    engine.services().provide(&assets);
-    engine.services().provide(&scenes);
-    engine.services().provide<engine::Platform>(&platform);
+app::WorldOptions gameWorldOptions() {
+    app::WorldOptions options;
+    options.contentDir = contentRoot();
+    return options;
 }
 
+struct TestWorld::Bare {
+    Bare() : assets(contentRoot()), scenes(engine, assets, platform) {
+        engine.services().provide(&assets);
+        engine.services().provide(&scenes);
+        engine.services().provide<engine::Platform>(&platform);
+    }
+    engine::Engine engine;
+    engine::AssetCache assets;
+    engine::HeadlessPlatform platform;
+    engine::SceneManager scenes;
+};
+
+namespace {
+
+/// A test's game world never reaches the desktop; it keeps its files in `folder` unless it
+/// names a data folder of its own.
+app::WorldOptions forTest(app::WorldOptions options, const test::TempDataFolder* folder) {
+    options.desktop = false;
+    if (options.dataDir.empty() && folder) options.dataDir = folder->path();
+    return options;
+}
+
+}  // namespace
+
+TestWorld::TestWorld()
+    : bare_(std::make_unique<Bare>()),
+      engine(bare_->engine),
+      assets(bare_->assets),
+      platform(bare_->platform),
+      scenes(bare_->scenes) {}
+
+TestWorld::TestWorld(app::WorldOptions options)
+    : folder_(options.dataDir.empty() ? std::make_unique<test::TempDataFolder>() : nullptr),
+      game_(std::make_unique<app::GameWorld>(forTest(std::move(options), folder_.get()))),
+      engine(game_->engine()),
+      assets(game_->assets()),
+      platform(static_cast<engine::HeadlessPlatform&>(game_->platform())),
+      scenes(game_->scenes()) {}
+
 TestWorld::~TestWorld() {
+    if (game_) game_->shutdown();
     engine.unloadScene();
-    engine::ProcessReset::runAll();
+}
+
+app::GameWorld& TestWorld::game() {
+    if (!game_) throw std::logic_error("TestWorld::game(): this test world is a bare engine");
+    return *game_;
+}
+
+const std::filesystem::path& TestWorld::dataFolder() const {
+    static const std::filesystem::path none;
+    return folder_ ? folder_->path() : none;
 }
 
 engine::Scene& TestWorld::scene() {
@@ -37,7 +86,13 @@ engine::Scene& TestWorld::scene() {
 }
 
 engine::LoadResult TestWorld::loadJson(const std::string& text, bool expectOk) {
-    engine::LoadResult r = scenes.loader().load(scene(), nlohmann::json::parse(text), "test scene");
+    nlohmann::json doc = nlohmann::json::parse(text);
+    if (doc.is_object() && doc.contains("name") && doc["name"].is_string()) {
+        std::string name = doc["name"].get<std::string>();
+        if (!engine.scene()) engine.setScene(engine.makeScene(name, 0));
+        else engine.scene()->setName(name);
+    }
+    engine::LoadResult r = scenes.loader().load(scene(), doc, "test scene");
     if (expectOk) {
         EXPECT_TRUE(r.ok) << r.error;
     }

@@ -183,3 +183,30 @@ TEST(NullAudioDevice, PacedByTheUnscaledClockWhateverTheSplit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerFixture, ObserversSeeEverySoundThatStartsOneShotsIncluded) {
+    std::vector<std::string> seen;
+    mixer.soundStarted.addListener([&](const engine::SoundStarted& s) {
+        seen.push_back(s.source + " " + (s.clip ? s.clip->name() : "?") +
+                       (s.oneShot ? " once" : ""));
+    });
+    auto click = AudioClip::tone("click", engine::Waveform::Square, 880.0f, 0.1f, kRate, 0.1f);
+    LogCapture quiet;
+    player.play();  // no clip yet: nothing starts
+    player.setClip(oneSecond());
+    player.play();
+    player.pause();
+    player.play();  // a resumed pause is no new start
+    player.play();  // playing: it starts over
+    player.playOneShot(click);
+    player.playOneShot(nullptr);  // refused
+    EXPECT_EQ(seen, (std::vector<std::string>{"music beep", "music beep", "music click once"}));
+
+    AudioPlayer detached;
+    detached.playOneShot(click);  // no mixer: nothing to tell
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+}  // namespace

@@ -297,3 +297,118 @@ TEST_F(SceneLoaderTest, CopyOfAChildKeepsItsLocalPoseUnderAParentOrItsWorldPoseW
 }
 
 }  // namespace
+
+namespace {
+
+/// An asset made of one line of text; "notes/<name>.txt" files hold it.
+class Note : public engine::Asset {
+public:
+    std::string text;
+};
+
+/// Plays notes handed to it by events.
+class NotePlayer : public Component {
+public:
+    engine::Event<> onUse;
+    std::vector<std::string> played;
+    void Play(std::shared_ptr<Note> n) { played.push_back(n ? n->text : "none"); }
+    void PlayTwice(std::shared_ptr<Note> n, int times) {
+        for (int i = 0; i < times; ++i) Play(n);
+    }
+};
+
+class EventAssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.registry()
+            .add<NotePlayer>("NotePlayer")
+            .field("onUse", &NotePlayer::onUse)
+            .method("Play", &NotePlayer::Play)
+            .method("Play", &NotePlayer::PlayTwice);
+        world.assets.registerLoader<Note>([](const std::filesystem::path& file, std::string& error) {
+            if (file.filename() == "missing.txt") {
+                error = "no note '" + file.string() + "'";
+                return engine::AssetPtr();
+            }
+            auto n = std::make_shared<Note>();
+            n->text = file.stem().string();
+            return engine::AssetPtr(n);
+        });
+    }
+    testing_support::TestWorld world;
+};
+
+TEST_F(EventAssetTest, AssetArgumentsLoadByTheMethodsAssetClassAndAreWrittenBackTheSame) {
+    const char* data = R"({"objects": [{"id": 1, "name": "Jukebox", "components": [
+        {"type": "NotePlayer", "onUse": [
+            {"target": 1, "component": "NotePlayer", "method": "Play", "args": [{"asset": "notes/do.txt"}]},
+            {"target": 1, "component": "NotePlayer", "method": "Play", "args": [{"asset": "notes/re.txt"}, 2]},
+            {"target": 1, "component": "NotePlayer", "method": "Play", "args": [null]}]}]}]})";
+    ASSERT_TRUE(world.loadJson(data).ok);
+    SceneObject& jukebox = *world.scene().find("Jukebox");
+    auto& player = *jukebox.getComponent<NotePlayer>();
+    player.onUse.invoke();
+    EXPECT_EQ(player.played, (std::vector<std::string>{"do", "re", "re", "none"}));
+
+    nlohmann::json written = world.scenes.loader().serialize({&jukebox});
+    const nlohmann::json& targets = written["objects"][0]["components"][0]["onUse"];
+    EXPECT_EQ(targets[0]["args"], nlohmann::json::parse(R"([{"asset": "notes/do.txt"}])"));
+    EXPECT_EQ(targets[1]["args"], nlohmann::json::parse(R"([{"asset": "notes/re.txt"}, 2])"));
+
+    // Read back (a live copy goes through the written data): the copy plays the same notes.
+    SceneObject* copy = world.scenes.loader().instantiate(jukebox, {});
+    ASSERT_NE(copy, nullptr);
+    auto& copied = *copy->getComponent<NotePlayer>();
+    copied.onUse.invoke();
+    EXPECT_EQ(copied.played, player.played);
+}
+
+TEST_F(EventAssetTest, BadAssetArgumentsAreRefusedAndAMissingAssetLoadsAsAbsent) {
+    engine::LogCapture log;
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([{"asset": 3}])", "an asset argument is {\"asset\": \"path\"}"},
+        {R"([{"asset": "notes/a.txt", "extra": 1}])", "an asset argument is"},
+        {R"([{"asset": "notes/a.txt"}, "x"])", "no method 'Play' takes these asset arguments"},
+    };
+    for (const Case& c : cases) {
+        std::string data = std::string(R"({"objects": [{"id": 1, "name": "J", "components": [
+            {"type": "NotePlayer", "onUse": [{"target": 1, "component": "NotePlayer",
+             "method": "Play", "args": )") + c.args + "}]}]}]}";
+        engine::LoadResult r = world.loadJson(data, false);
+        EXPECT_FALSE(r.ok) << c.args;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+    // An object's own operation takes no asset.
+    engine::LoadResult own = world.loadJson(R"({"objects": [{"id": 1, "name": "J", "components": [
+        {"type": "NotePlayer", "onUse": [{"target": 1, "component": "SceneObject",
+         "method": "SetActive", "args": [{"asset": "notes/a.txt"}]}]}]}]})",
+                                            false);
+    EXPECT_FALSE(own.ok);
+
+    ASSERT_TRUE(world.loadJson(R"({"objects": [{"id": 1, "name": "K", "components": [
+        {"type": "NotePlayer", "onUse": [{"target": 1, "component": "NotePlayer",
+         "method": "Play", "args": [{"asset": "notes/missing.txt"}]}]}]}]})")
+                    .ok);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "(loaded as absent)"), 1);
+    auto& k = *world.scene().find("K")->getComponent<NotePlayer>();
+    k.onUse.invoke();
+    EXPECT_EQ(k.played, std::vector<std::string>{"none"});
+}
+
+TEST_F(EventAssetTest, SceneObjectNamesTheObjectsOwnOperationsAndObjectIsTheDefaultName) {
+    ASSERT_TRUE(world.loadJson(R"({"objects": [
+        {"id": 1, "name": "Switch", "components": [{"type": "NotePlayer", "onUse": [
+            {"target": 2, "component": "SceneObject", "method": "SetActive", "args": [false]}]}]},
+        {"id": 2}]})")
+                    .ok);
+    SceneObject* unnamed = world.scene().find("Object");
+    ASSERT_NE(unnamed, nullptr) << "an object without a name is called \"Object\"";
+    world.scene().find("Switch")->getComponent<NotePlayer>()->onUse.invoke();
+    EXPECT_FALSE(unnamed->activeSelf());
+}
+
+}  // namespace

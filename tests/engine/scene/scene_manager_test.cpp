@@ -76,6 +76,37 @@ TEST_F(SceneManagerTest, BadBuildIndexAndBrokenFileAreReported) {
     EXPECT_EQ(log.count(engine::LogLevel::Error, "menu.json': invalid JSON at byte"), 1);
 }
 
+/// Counts the scenes the frame systems are told of.
+class SceneCounter : public engine::FrameSystem {
+public:
+    int created = 0, destroyed = 0;
+    void onSceneCreated(engine::Scene&) override { ++created; }
+    void onSceneDestroyed(engine::Scene&) override { ++destroyed; }
+};
+
+TEST_F(SceneManagerTest, AFailedLoadKeepsTheOldScenePlayingAndSaysSo) {
+    ASSERT_TRUE(world.scenes.loadScene(0));
+    world.frames(1);
+    journal.clear();
+    SceneCounter systems;
+    world.engine.addSystem(&systems);
+    engine::LogCapture log;
+    // The file is valid JSON but its data is refused (an unknown component type).
+    write(content.path() / "scenes/game.json",
+          R"({"name":"Game","objects":[{"id":1,"name":"G","components":[{"type":"Nope"}]}]})");
+    EXPECT_FALSE(world.scenes.loadScene(1));
+    auto op = world.scenes.loadSceneAsync(1);
+    world.frames(2);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(world.scenes.activeSceneName(), "Main Menu");
+    ASSERT_NE(world.scene().find("M"), nullptr);
+    EXPECT_TRUE(journal.empty()) << "the old scene saw no hook, the refused one never ran";
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "unknown component type 'Nope'"), 2);
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "game.json' was not loaded; 'Main Menu' goes on"), 2);
+    EXPECT_EQ(systems.created + systems.destroyed, 0) << "the systems heard of no trial scene";
+    world.engine.removeSystem(&systems);
+}
+
 }  // namespace
 
 namespace {

@@ -234,3 +234,27 @@ TEST_F(SettingsStoreTest, UnstorableValuesAreRefusedAndTheOldValueStays) {
 }
 
 }  // namespace
+
+TEST_F(SettingsStoreTest, ObserversSeeSetsSavesAndOnlyTheWritesThatHappen) {
+    SettingsStore store(folder);
+    std::vector<std::string> seen;
+    store.valueSet.addListener([&](const std::string& key) { seen.push_back("set " + key); });
+    store.saved.addListener([&](bool ok) { seen.push_back(ok ? "saved" : "save failed"); });
+    store.flushed.addListener([&] { seen.push_back("flushed"); });
+
+    store.setInt("a", 1);
+    store.setFloat("b", std::nanf(""));  // refused: not seen
+    store.setString("c", "x");
+    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(store.save());  // nothing changed: nothing written
+    EXPECT_EQ(seen, (std::vector<std::string>{"set a", "set c", "flushed", "saved", "saved"}));
+
+    SettingsStore nowhere(tmp / "missing" / "settings.json");
+    nowhere.saved.addListener([&](bool ok) { seen.push_back(ok ? "saved" : "save failed"); });
+    nowhere.flushed.addListener([&] { seen.push_back("flushed"); });
+    nowhere.setInt("a", 1);
+    engine::LogCapture quiet;
+    EXPECT_FALSE(nowhere.save());
+    EXPECT_EQ(seen.back(), "save failed");
+    EXPECT_EQ(seen.size(), 6u) << "a failed save is no flush";
+}

@@ -1,6 +1,5 @@
-// Shared set-up of the door and floor suites: a test world with input, physics (gravity along
-// -y), audio and the dialogue runtime; a hero with a solid body collider and a sensor, NPCs,
-// zones and door animation built in code.
+// Shared set-up of the door and floor suites: the game world with the demo dialogue database;
+// a hero with a solid body collider and a sensor, NPCs, zones and door animation built in code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,32 +7,21 @@
 #include <memory>
 #include <string>
 
-#include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "engine/animation/animation_controller.h"
-#include "engine/animation/animation_types.h"
 #include "engine/animation/controller_loader.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
-#include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
 #include "engine/input/input_test_feed.h"
 #include "engine/physics/body2d.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/physics/physics_registration.h"
-#include "engine/physics/physics_system.h"
-#include "engine/render/render_registration.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/ui_types.h"
 #include "game/player/move2.h"
-#include "game/player/register_player_types.h"
-#include "game/shared/engine_scene_bridge.h"
 #include "game/world/char_move.h"
-#include "game/world/register_door_floor_types.h"
-#include "game/world/register_world_types.h"
 #include "tests/support/test_world.h"
 
 namespace doors_test {
@@ -67,28 +55,8 @@ public:
 
     DoorsTest() {
         engine::Log::setStderrEnabled(false);
-        world.engine.addSystem(&inputFrames);
-        world.engine.addSystem(&physics);
-        world.engine.services().provide(&input);
-        auto& registry = world.registry();
-        engine::registerPhysicsTypes(registry);
-        engine::registerRenderTypes(registry);
-        engine::registerUiTypes(registry);
-        engine::registerAnimationTypes(registry);
-        game::registerPlayerTypes(registry);
-        game::registerWorldTypes(registry);
-        game::registerDoorAndFloorTypes(registry);
-        runtime.setSceneBridge(&bridge);
-        world.engine.services().provide(&bridge);
         EXPECT_TRUE(runtime.loadDatabase("content/dialogue/demo.json"));
         scene = &world.scene();
-    }
-    ~DoorsTest() override {
-        world.engine.unloadScene();
-        runtime.setSceneBridge(nullptr);
-        world.engine.removeSystem(&inputFrames);
-        world.engine.removeSystem(&physics);
-        world.engine.services().remove<engine::InputSystem>();
     }
 
     engine::SceneObject& object(const std::string& name, engine::Vec3 at = {},
@@ -157,15 +125,17 @@ public:
     /// Whole frames of 0.02 s: one physics step each.
     void steps(int n) { world.frames(n, 0.02f); }
 
-    /// Declared first: they outlive the world's scenes.
-    engine::PhysicsSystem physics;
-    dialogue::Runtime runtime;
-    engine::InputSystem input;
-    testing_support::TestWorld world;
-    engine::InputFrameSystem inputFrames{world.engine, input, false};
-    engine::AudioSystem audio{world.engine, true, kRate};
-    dialogue::EngineLink link{world.engine, runtime};
-    game::EngineSceneBridge bridge{world.engine};
+    /// The game world, mixing at a low rate so sounds are cheap to run.
+    static app::WorldOptions options() {
+        app::WorldOptions o = testing_support::gameWorldOptions();
+        o.audioSampleRate = kRate;
+        return o;
+    }
+
+    testing_support::TestWorld world{options()};
+    dialogue::Runtime& runtime = world.game().dialogue();
+    engine::InputSystem& input = world.game().input();
+    engine::AudioSystem& audio = world.game().audio();
     engine::InputTestFeed feed{input};
     engine::LogCapture log;
     engine::Scene* scene = nullptr;

@@ -141,6 +141,10 @@ TEST_F(DoorTest, DoorPlaysTheOpenAndCloseClipsOnceOnItsSoundSource) {
     auto* source = d.getComponent<engine::SoundSource>();
     d.open = clip("open", 0.1f);
     d.close = clip("close", 0.6f);
+    std::vector<std::string> started;
+    audio.mixer().soundStarted.addListener([&](const engine::SoundStarted& s) {
+        started.push_back(s.source + ": " + s.clip->name() + (s.oneShot ? " once" : ""));
+    });
     makeCharacters();
     steps(2);
     ASSERT_FALSE(source->isPlaying());
@@ -166,6 +170,8 @@ TEST_F(DoorTest, DoorPlaysTheOpenAndCloseClipsOnceOnItsSoundSource) {
     d.Close();
     steps(11);
     EXPECT_TRUE(source->isPlaying()) << "Close plays the close clip";
+    EXPECT_EQ(started, (std::vector<std::string>{"Door: open once", "Door: close once",
+                                                 "Door: creak once", "Door: close once"}));
 }
 
 TEST_F(DoorTest, DoorMoveSlidesThePartAtItsSpeedAndTurnsBackFromWhereItStands) {

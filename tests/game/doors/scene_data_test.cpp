@@ -3,7 +3,6 @@
 // toggle's change event reaching its trigger.
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_registration.h"
 #include "engine/render/material.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/text.h"
@@ -34,9 +33,6 @@ using engine::Vec3;
 class SceneDataTest : public DoorsTest {
 public:
     SceneDataTest() {
-        engine::registerAudioTypes(world.registry());
-        engine::registerAudioAssets(world.assets, audio.mixer());
-        engine::registerRenderAssetLoaders(world.assets);
         world.assets.put("sounds/open.wav", clip("open", 0.1f));
         world.assets.put("sounds/close.wav", clip("close", 0.1f));
         world.assets.put("materials/overlay.material.json", engine::Material::create("Overlay"));

@@ -1,5 +1,5 @@
-// Shared fixture of the player suites: a test world with input, physics, animation and the
-// dialogue runtime plugged in, a camera, and a hero built in code from the parts it needs.
+// Shared fixture of the player suites: the game world on a top-down physics setting, a camera,
+// and a hero built in code from the parts it needs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,25 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "dialogue/dialogue_types.h"
-#include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/animation_system.h"
-#include "engine/animation/animation_types.h"
 #include "engine/animation/controller_loader.h"
 #include "engine/core/log.h"
-#include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
 #include "engine/input/input_test_feed.h"
 #include "engine/physics/body2d.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_registration.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_registration.h"
 #include "engine/render/screen.h"
-#include "engine/ui/ui_types.h"
 #include "game/player/move2.h"
 #include "game/player/register_player_types.h"
 #include "tests/support/test_world.h"
@@ -46,33 +39,13 @@ inline engine::PhysicsSettings topDown() {
     return s;
 }
 
-/// Declared in dependency order: the runtime, the input system and the physics system outlive
-/// the world's scenes; the destructor ends the scene before the systems go.
+/// The game world on a top-down physics setting, with the demo dialogue database.
 class PlayerWorld {
 public:
     PlayerWorld() {
         engine::Log::setStderrEnabled(false);
-        engine::Screen::setSize({1280, 720});
-        auto& e = world.engine;
-        e.addSystem(&inputFrames);
-        e.addSystem(&physics);
-        e.services().provide(&input);
-        engine::registerRenderTypes(world.registry());
-        engine::registerPhysicsTypes(world.registry());
-        engine::registerUiTypes(world.registry());
-        engine::registerAnimationTypes(world.registry());
-        dialogue::registerDialogueTypes(world.registry());
-        game::registerPlayerTypes(world.registry());
-        engine::registerRenderAssetLoaders(world.assets);
-        engine::registerAnimationAssetLoaders(world.assets, animation);
-        game::registerPlayerAssetLoaders(world.assets);
+        physics.settings() = topDown();
         EXPECT_TRUE(runtime.loadDatabase("content/dialogue/demo.json"));
-    }
-    ~PlayerWorld() {
-        world.engine.unloadScene();
-        world.engine.removeSystem(&inputFrames);
-        world.engine.removeSystem(&physics);
-        world.engine.services().remove<engine::InputSystem>();
     }
 
     engine::Scene& scene() { return world.scene(); }
@@ -129,13 +102,11 @@ public:
     /// Runs whole frames of 0.02 s: one input update and one physics step each.
     void frames(int n) { world.frames(n, 0.02f); }
 
-    dialogue::Runtime runtime;
-    engine::InputSystem input;
-    engine::PhysicsSystem physics{topDown()};
-    testing_support::TestWorld world;
-    engine::InputFrameSystem inputFrames{world.engine, input, false};
-    engine::AnimationSystem animation{world.engine};
-    dialogue::EngineLink link{world.engine, runtime};
+    testing_support::TestWorld world{testing_support::gameWorldOptions()};
+    dialogue::Runtime& runtime = world.game().dialogue();
+    engine::InputSystem& input = world.game().input();
+    engine::PhysicsSystem& physics = world.game().physics();
+    engine::AnimationSystem& animation = world.game().animation();
     engine::InputTestFeed feed{input};
 };
 

@@ -123,6 +123,8 @@ TEST_F(NoteTest, KeyHitInTheClickablePhaseGradesOnceAndScoresAsInteger) {
     EXPECT_EQ(score(), 52) << "2.9 read as the integer 2";
     EXPECT_EQ(runtime.variables().get(kScore), dialogue::Value(52));
     EXPECT_NEAR(soundLevel(), kWellLevel, 1e-4f) << "Well played as a one-shot";
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.back(), "NoteSounds rhythm/well.wav once");
 
     tap(Key::X);
     note->Klik();
@@ -194,14 +196,17 @@ TEST_F(NoteTest, GradingTableWithClickWindowTwoAndAHalf) {
         const char* line;
         Color color;
         float level;
+        const char* sound;
         int points;
     };
-    const Outcome outcomes[] = {{"Perfect! +100 очков", kGreen, kNiceLevel, 100},
-                                {"Good! +50 очков", kYellow, kWellLevel, 50},
-                                {"Miss! 0 очков", kRed, kFailLevel, 0}};
+    const Outcome outcomes[] = {
+        {"Perfect! +100 очков", kGreen, kNiceLevel, "NoteSounds rhythm/nice.wav once", 100},
+        {"Good! +50 очков", kYellow, kWellLevel, "NoteSounds rhythm/well.wav once", 50},
+        {"Miss! 0 очков", kRed, kFailLevel, "NoteSounds rhythm/fail.wav once", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ct " << c.clickTime);
         log.clear();
+        started.clear();
         const int before = score();
         engine::Ref<game::OsuNote> note = spawn();
         ASSERT_TRUE(note);
@@ -217,6 +222,7 @@ TEST_F(NoteTest, GradingTableWithClickWindowTwoAndAHalf) {
             tap(Key::X);
         }
         const Outcome& o = outcomes[c.grade];
+        EXPECT_EQ(started, std::vector<std::string>{o.sound}) << "the grade's sound, once";
         EXPECT_TRUE(log.contains(LogLevel::Info, c.kek));
         EXPECT_EQ(log.count(LogLevel::Info, "очков"), 1);
         EXPECT_TRUE(log.contains(LogLevel::Info, o.line));

@@ -117,6 +117,9 @@ protected:
         world.assets.put("rhythm/fail.wav", dcClip("fail", kFailLevel, kFailLevel, 0.25f));
         world.assets.put("rhythm/music.wav", dcClip("music", 0.005f, 0.5f, 1.0f));
         feed.keyboard();
+        audio.mixer().soundStarted.addListener([this](const engine::SoundStarted& s) {
+            started.push_back(s.source + " " + s.clip->assetPath() + (s.oneShot ? " once" : ""));
+        });
     }
     ~RhythmTest() override {
         world.engine.unloadScene();
@@ -194,6 +197,8 @@ protected:
     engine::Scene* scene = nullptr;
     game::OsuNoteSpawner* spawner = nullptr;
     engine::SoundSource* sounds = nullptr;
+    /// Every sound that started: "<source> <clip path>[ once]".
+    std::vector<std::string> started;
 };
 
 }  // namespace rhythm_test

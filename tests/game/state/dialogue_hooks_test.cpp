@@ -56,10 +56,13 @@ TEST_F(DialogueHooksTest, SelectionIsSetBeforeTheWaitingSequenceGoesOn) {
 }
 
 TEST_F(DialogueHooksTest, SceneEventTextGoesToTheSequenceChannelUnchanged) {
+    std::vector<std::string> sent;
+    runtime.sequencer().messageSent.addListener([&](const std::string& m) { sent.push_back(m); });
     runtime.playSequence("Report(one)@\"door, opened\"; Report(two)@other");
     auto* speaker = world.scene().find("Speaker")->getComponent<game::SendSequencerMessage>();
     std::vector<engine::Value> args{std::string("door, opened")};
     EXPECT_TRUE(world.registry().call(*speaker, "SendToSequencer", args));
+    EXPECT_EQ(sent, std::vector<std::string>{"door, opened"});
     runtime.update(0.02);
     EXPECT_EQ(reports, Reports{"one Selection="});
 }

@@ -137,13 +137,13 @@ TEST_F(FlagStoreTest, UnknownNameAndUnchangedValueWriteAndAnnounceNothing) {
 TEST_F(FlagStoreTest, ChangeIsWrittenAndFlushedBeforeItIsAnnounced) {
     GlobalVariablesManager& store = load();
     std::vector<std::string> seen;
-    GlobalVariablesManager::OnVariableChanged.addListener([&](const std::string& name) {
-        seen.push_back(name + " memory=" + settings->getString("Flags"));
-        seen.push_back(name + " disk=" + onDisk().getString("Flags"));
-    });
+    settings->flushed.addListener([&] { seen.push_back("flushed " + settings->getString("Flags")); });
+    GlobalVariablesManager::OnVariableChanged.addListener(
+        [&](const std::string& name) { seen.push_back("announced " + name); });
     store.SetVariable("A", true);
     const std::string text = list({flag("A", false, true), flag("B", true, true)});
-    EXPECT_EQ(seen, (std::vector<std::string>{"A memory=" + text, "A disk=" + text}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"flushed " + text, "announced A"}));
+    EXPECT_EQ(onDisk().getString("Flags"), text);
 }
 
 TEST_F(FlagStoreTest, NestedChangeIsAnnouncedInFullBeforeTheOuterGoesOn) {

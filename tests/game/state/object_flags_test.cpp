@@ -61,11 +61,13 @@ TEST_F(ObjectFlagsTest, SameNameSwitchesTheFirstAndReloadSwitchesBoth) {
 
 TEST_F(ObjectFlagsTest, UnknownNameWritesNothingButStillFlushes) {
     world.loadJson(kScene);
-    settings->setInt("Pending", 5);  // set without a flush
+    std::vector<std::string> seen;
+    settings->valueSet.addListener([&](const std::string& key) { seen.push_back("set " + key); });
+    settings->saved.addListener([&](bool ok) { seen.push_back(ok ? "saved" : "save failed"); });
     keeper().EnableObject("Other");  // not watched
     EXPECT_EQ(states(), "Lamp:0 Door:0 Door:0");
     EXPECT_FALSE(settings->hasKey("Other"));
-    EXPECT_EQ(onDisk().getInt("Pending", -1), 5) << "the flush happened anyway";
+    EXPECT_EQ(seen, std::vector<std::string>{"saved"}) << "nothing set, the save asked anyway";
 }
 
 TEST_F(ObjectFlagsTest, EnableAllAndResetAll) {

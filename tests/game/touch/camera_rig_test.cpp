@@ -409,23 +409,11 @@ TEST_F(CameraMovementTest, AZeroDampingTimeStaysFinite) {
     EXPECT_NEAR(p.y, 2, 1e-3f);
 }
 
-/// The player world with a headless renderer to draw and read back cameras.
+/// The player world; its headless renderer draws and reads back cameras.
 class CaptureTest : public ::testing::Test {
 public:
-    CaptureTest() {
-        w.world.engine.addSystem(&renderer);
-        w.world.engine.services().provide(&renderer);
-        w.world.engine.services().provide(device.get());
-    }
-    ~CaptureTest() override {
-        w.world.engine.unloadScene();
-        w.world.engine.removeSystem(&renderer);
-        w.world.engine.services().remove<engine::SceneRenderer>();
-        w.world.engine.services().remove<engine::RenderDevice>();
-    }
-    std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::openHeadless(64, 64);
-    engine::SceneRenderer renderer{*device};
     TouchWorld w;
+    engine::RenderDevice* device = &w.world.game().renderDevice();
 };
 
 TEST_F(CaptureTest, CaptureDrawsTheCameraIntoANewSpriteAndGivesTheScreenBack) {
@@ -458,6 +446,7 @@ TEST_F(CaptureTest, TheFramesOwnCaptureIsReleasedAtOnce) {
 
 TEST(CaptureAlone, WithoutARendererOrCameraThereIsNoCapture) {
     TouchWorld w;
+    w.world.engine.services().remove<engine::SceneRenderer>();
     auto* capture = w.object("Capture").addComponent<game::CamOnSprite>();
     EXPECT_EQ(capture->CaptureScreen(), nullptr);
     capture->camera = &w.camera();

@@ -337,12 +337,10 @@ TEST(MyRotateTest, OrbitClosesInOnItsCircleAroundTheCentre) {
     EXPECT_EQ(w.log.count(engine::LogLevel::Warning, "OrbitCenterTransform"), 1);
 }
 
-/// The player world with a UI system and a headless render device (the system cursor).
+/// The player world; its headless render device holds the system cursor.
 class CursorTest : public ::testing::Test {
 public:
     CursorTest() {
-        w.world.engine.addSystem(&ui);
-        w.world.engine.services().provide(device.get());
         w.camera();
         hero = &w.hero({0, 0});
         engine::Canvas& canvas = w.canvas();
@@ -354,19 +352,13 @@ public:
         image->setEnabled(false);
         cursor = w.object("Cursor Logic").addComponent<game::RotatingCursor>();
     }
-    ~CursorTest() override {
-        w.world.engine.unloadScene();
-        w.world.engine.removeSystem(&ui);
-        w.world.engine.services().remove<engine::RenderDevice>();
-    }
     void hold(Vec2 world) {
         w.feed.moveMouse(player_test::PlayerWorld::screenOf(world));
         w.feed.mouseButton(engine::MouseButton::Left, true);
     }
 
-    std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::openHeadless(64, 64);
-    engine::UiSystem ui;
     TouchWorld w;
+    engine::RenderDevice* device = &w.world.game().renderDevice();
     game::Move2* hero = nullptr;
     engine::RectBox* box = nullptr;
     engine::UiImage* image = nullptr;

@@ -1,6 +1,6 @@
-// Shared fixture of the touch, camera-rig, add-on and walker suites: the player world (input,
-// physics, animation, dialogue) with these types registered, and builders for the pieces they
-// act on (an on-screen joystick, a UI canvas, a trigger zone, a controller asset).
+// Shared fixture of the touch, camera-rig, add-on and walker suites: the player world and
+// builders for the pieces they act on (an on-screen joystick, a UI canvas, a trigger zone, a
+// controller asset).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,12 +10,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/pointer_event.h"
-#include "engine/physics/physics_registration.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/on_screen_joystick.h"
 #include "engine/ui/rect_box.h"
-#include "game/player/register_touch_camera_types.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace touch_test {
@@ -25,11 +23,6 @@ using engine::Vec3;
 
 class TouchWorld : public player_test::PlayerWorld {
 public:
-    TouchWorld() {
-        engine::registerPhysicsTypes(world.registry());
-        game::registerTouchAndCameraTypes(world.registry());
-    }
-
     /// An object at a world position.
     engine::SceneObject& object(const std::string& name, Vec3 at = {},
                                 engine::SceneObject* parent = nullptr) {

@@ -37,6 +37,31 @@ public:
     game::movement* walker = nullptr;
 };
 
+// Both walkers enable their controls when they are created: a key already held when the walker
+// appears moves it from the first frame on, the same for each.
+TEST(WalkerHeldKeyTest, AKeyHeldBeforeTheFirstFrameCountsFromThatFrameForBothWalkers) {
+    for (const bool classic : {true, false}) {
+        SCOPED_TRACE(classic ? "Move2" : "movement");
+        TouchWorld w;
+        w.feed.press(Key::D);
+        w.frames(1);  // the key is down before the walker exists
+        Vec2 input;
+        if (classic) {
+            game::Move2& hero = w.hero({0, 0}, 3);
+            w.frames(1);
+            input = hero.moveInput;
+        } else {
+            engine::SceneObject& o = w.object("Walker");
+            o.addComponent<engine::Body2D>();
+            auto* walker = o.addComponent<game::movement>();
+            walker->moveSpeed = 3;
+            w.frames(1);
+            input = walker->moveInput;
+        }
+        EXPECT_EQ(input, (Vec2{1, 0}));
+    }
+}
+
 TEST_F(MovementTest, WalksOnTheMoveActionAndStopsAtOnceOnRelease) {
     w.feed.press(Key::D);
     w.frames(1);

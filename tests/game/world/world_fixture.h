@@ -1,5 +1,5 @@
-// Shared set-up of the world suites: a test world with physics, the dialogue runtime and its
-// scene bridge, the world types registered, and helpers that build NPCs and heroes in code.
+// Shared set-up of the world suites: the game world, a recorder for scene events and
+// sequences, and helpers that build NPCs and heroes in code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,24 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/engine_link.h"
 #include "dialogue/runtime.h"
 #include "engine/animation/animation_controller.h"
-#include "engine/animation/animation_types.h"
 #include "engine/animation/controller_loader.h"
 #include "engine/core/log.h"
-#include "engine/input/input_frame_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/body2d.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_registration.h"
-#include "engine/physics/physics_system.h"
-#include "engine/render/render_registration.h"
 #include "game/player/move2.h"
-#include "game/player/register_player_types.h"
 #include "game/shared/engine_scene_bridge.h"
 #include "game/world/char_move.h"
-#include "game/world/register_world_types.h"
 #include "tests/support/test_world.h"
 
 namespace world_test {
@@ -55,26 +47,8 @@ class WorldTest : public ::testing::Test {
 protected:
     WorldTest() {
         engine::Log::setStderrEnabled(false);
-        world.engine.addSystem(&inputFrames);
-        world.engine.addSystem(&physics);
-        world.engine.services().provide(&input);
-        auto& registry = world.registry();
-        engine::registerPhysicsTypes(registry);
-        engine::registerRenderTypes(registry);
-        engine::registerAnimationTypes(registry);
-        game::registerPlayerTypes(registry);
-        game::registerWorldTypes(registry);
-        registry.add<Recorder>("Recorder").method("Hit", &Recorder::Hit);
-        runtime.setSceneBridge(&bridge);
-        world.engine.services().provide(&bridge);
+        world.registry().add<Recorder>("Recorder").method("Hit", &Recorder::Hit);
         scene = &world.scene();
-    }
-    ~WorldTest() override {
-        world.engine.unloadScene();
-        runtime.setSceneBridge(nullptr);
-        world.engine.removeSystem(&inputFrames);
-        world.engine.removeSystem(&physics);
-        world.engine.services().remove<engine::InputSystem>();
     }
 
     engine::SceneObject& object(const std::string& name, engine::Vec3 at = {},
@@ -121,14 +95,10 @@ protected:
     /// Whole frames of 0.02 s: one physics step each.
     void steps(int n) { world.frames(n, 0.02f); }
 
-    /// Declared first: it outlives the world's scenes.
-    engine::PhysicsSystem physics;
-    dialogue::Runtime runtime;
-    engine::InputSystem input;
-    testing_support::TestWorld world;
-    engine::InputFrameSystem inputFrames{world.engine, input, false};
-    dialogue::EngineLink link{world.engine, runtime};
-    game::EngineSceneBridge bridge{world.engine};
+    testing_support::TestWorld world{testing_support::gameWorldOptions()};
+    dialogue::Runtime& runtime = world.game().dialogue();
+    engine::InputSystem& input = world.game().input();
+    game::EngineSceneBridge& bridge = world.game().bridge();
     engine::LogCapture log;
     engine::Scene* scene = nullptr;
 };

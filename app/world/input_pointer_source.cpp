@@ -1,4 +1,4 @@
-#include "app/input_pointer_source.h"
+#include "app/world/input_pointer_source.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/camera_pointer_to_world.h"
+#include "app/world/camera_pointer_to_world.h"
 
 #include <memory>
 

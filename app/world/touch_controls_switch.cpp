@@ -1,4 +1,4 @@
-#include "app/touch_controls_switch.h"
+#include "app/world/touch_controls_switch.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
