@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
 namespace app {
 
@@ -9,7 +10,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     cli.add_flag("--headless", out.headless,
                  "Run without a window (default when there is no display)");
     cli.add_option("--frames", out.frames, "Number of frames to run (headless default: 600)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--data-dir", out.dataDir,
                    "Folder for settings, saved games, screenshots and the log");
     cli.add_option("--scene", out.scene,

@@ -10,6 +10,7 @@
 
 #include "dialogue/database.h"
 #include "dialogue/sequence_script.h"
+#include "engine/core/json_text.h"
 
 namespace dialogue {
 namespace {
@@ -284,13 +285,10 @@ const ConversationDef* Database::conversation(std::string_view title) const {
 }
 
 DatabaseResult parseDatabase(std::string_view jsonText, const std::string& source) {
-    json root;
-    try {
-        root = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        return {std::nullopt,
-                fmt::format("{}: not valid JSON at byte {}: {}", source, e.byte, e.what())};
-    }
+    engine::JsonFault fault;
+    auto parsed = engine::parseJson(jsonText, fault);
+    if (!parsed) return {std::nullopt, fmt::format("{}: not valid JSON {}", source, fault.describe())};
+    json& root = *parsed;
     try {
         Database db;
         db.source = source;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <lua.hpp>
 
+#include "dialogue/lua_patterns.h"
 #include "dialogue/quest_log.h"
 #include "dialogue/variables.h"
 #include "engine/core/log.h"
@@ -13,18 +14,10 @@ namespace dialogue {
 namespace {
 
 constexpr int kMaxArguments = 8;
-// A condition or script that runs this many Lua instructions is stopped with an error, so an
-// endless loop in authored content cannot hang the game.
-constexpr int kInstructionLimit = 10'000'000;
-
-void instructionLimitHook(lua_State* L, lua_Debug*) {
-    luaL_error(L, "stopped after %d instructions (an endless loop?)", kInstructionLimit);
-}
 
 constexpr const char* kBaseFunctions[] = {
     "assert",       "error",    "ipairs",   "next",   "pairs",  "pcall",
-    "rawequal",     "rawget",   "rawlen",   "rawset", "select", "setmetatable",
-    "getmetatable", "tonumber", "tostring", "type",   "xpcall",
+    "rawequal", "rawget", "rawlen", "select", "getmetatable", "tonumber", "tostring", "type",
 };
 
 constexpr const char* kLuaKeywords[] = {
@@ -117,6 +110,102 @@ int checkEntryNumber(lua_State* L, int index) {
     return static_cast<int>(n);
 }
 
+// [t] -> [proxy]: a view of t that reads through and refuses every change; pairs() still lists
+// t's contents. The proxy joins the protected set at `protectedIndex`, which rawset consults.
+void pushReadOnlyView(lua_State* L, int protectedIndex) {
+    protectedIndex = lua_absindex(L, protectedIndex);
+    lua_newtable(L);         // [t, proxy]
+    lua_newtable(L);         // [t, proxy, mt]
+    lua_pushvalue(L, -3);    // [t, proxy, mt, t]
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, [](lua_State* L) -> int {
+        return luaL_error(L, "a built-in table cannot be changed");
+    });
+    lua_setfield(L, -2, "__newindex");
+    lua_pushvalue(L, -3);  // [t, proxy, mt, t]
+    lua_pushcclosure(L, [](lua_State* L) -> int {
+        // [proxy] -> [next, t, nil]
+        lua_getglobal(L, "next");
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_pushnil(L);
+        return 3;
+    }, 1);
+    lua_setfield(L, -2, "__pairs");
+    lua_pushboolean(L, 0);
+    lua_setfield(L, -2, "__metatable");  // [t, proxy, mt]
+    lua_setmetatable(L, -2);             // [t, proxy]
+    lua_remove(L, -2);                   // [proxy]
+    lua_pushvalue(L, -1);
+    lua_pushboolean(L, 1);
+    lua_rawset(L, protectedIndex);  // [proxy]
+}
+
+// rawset that leaves the built-in tables and the built-in names of the scripts' environment
+// alone. Upvalues: 1 the protected tables (as keys), 2 the environment, 3 the built-ins.
+int guardedRawset(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    luaL_checkany(L, 2);
+    luaL_checkany(L, 3);
+    lua_settop(L, 3);
+    lua_pushvalue(L, 1);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL)
+        return luaL_error(L, "a built-in table cannot be changed");
+    lua_pop(L, 1);
+    if (lua_rawequal(L, 1, lua_upvalueindex(2)) && lua_type(L, 2) == LUA_TSTRING) {
+        lua_pushvalue(L, 2);
+        if (lua_rawget(L, lua_upvalueindex(3)) != LUA_TNIL)
+            return luaL_error(L, "'%s' is a built-in name and cannot be assigned",
+                              lua_tostring(L, 2));
+        lua_pop(L, 1);
+    }
+    lua_rawset(L, 1);  // [t]
+    return 1;
+}
+
+// The collector runs __gc finalizers with the count hook off, so a looping finalizer could never
+// be stopped: scripts may not set metatables that have one. Upvalue 1: Lua's setmetatable.
+int guardedSetmetatable(lua_State* L) {
+    lua_settop(L, 2);
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        lua_pushliteral(L, "__gc");
+        if (lua_rawget(L, 2) != LUA_TNIL)
+            return luaL_error(L, "dialogue scripts cannot set a metatable with __gc");
+        lua_pop(L, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+// Lua calls a message handler with the count hook off when the error came from the hook, so
+// once a run is stopped the script's handler is skipped. Upvalue 1: the script's handler.
+int xpcallHandler(lua_State* L) {
+    if (LuaRunGuard::of(L).aborted()) return 1;  // the message as it is
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+// xpcall(f, handler, ...) with the handler behind xpcallHandler.
+int guardedXpcall(lua_State* L) {
+    int n = lua_gettop(L);
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    lua_pushvalue(L, 2);
+    lua_pushcclosure(L, &xpcallHandler, 1);
+    lua_replace(L, 2);      // [f, handler, args...]
+    lua_pushboolean(L, 1);  // [f, handler, args..., true]
+    lua_pushvalue(L, 1);    // [f, handler, args..., true, f]
+    lua_rotate(L, 3, 2);    // [f, handler, true, f, args...]
+    if (lua_pcall(L, n - 2, LUA_MULTRET, 2) != LUA_OK) {
+        lua_pushboolean(L, 0);
+        lua_pushvalue(L, -2);
+        return 2;  // false, message
+    }
+    return lua_gettop(L) - 2;  // true, results...
+}
+
 }  // namespace
 
 // CallArguments reads Lua arguments in place; its Lua side lives here with the other lua_* calls.
@@ -165,10 +254,13 @@ bool CallArguments::boolean(size_t i) const {
 
 LuaEnvironment::LuaEnvironment(VariableStore& variables, QuestLog& quests)
     : variables_(variables), quests_(quests) {
-    L_ = luaL_newstate();
+    L_ = guard_.newState();
+    if (!L_) throw std::bad_alloc();
     // The standard libraries go into the state's own globals, which scripts never see.
     luaL_requiref(L_, LUA_GNAME, luaopen_base, 1);         // [G]
     luaL_requiref(L_, LUA_STRLIBNAME, luaopen_string, 1);  // [G, string]
+    // Pattern matching counts its steps, also for methods called on strings ("x"):find(...).
+    installCountedPatternFunctions(L_, -1);
     luaL_requiref(L_, LUA_TABLIBNAME, luaopen_table, 1);   // [G, string, table]
     luaL_requiref(L_, LUA_MATHLIBNAME, luaopen_math, 1);   // [G, string, table, math]
     // A fixed seed keeps math.random reproducible between runs.
@@ -183,6 +275,11 @@ LuaEnvironment::LuaEnvironment(VariableStore& variables, QuestLog& quests)
     lua_pushboolean(L_, 0);               // ["", mt, false]
     lua_setfield(L_, -2, "__metatable");  // ["", mt]
     lua_settop(L_, 0);                    // []
+
+    lua_newtable(L_);                                   // [P] the protected tables
+    protectedRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);    // []
+    lua_newtable(L_);                                   // [env] the scripts' globals
+    environmentRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // []
 
     lua_newtable(L_);  // [B] the built-ins
     for (const char* name : kBaseFunctions) {
@@ -205,9 +302,25 @@ LuaEnvironment::LuaEnvironment(VariableStore& variables, QuestLog& quests)
             lua_insert(L_, -2);     // [B, copy, lib, k, k, v]
             lua_settable(L_, -5);   // [B, copy, lib, k]
         }                           // [B, copy, lib]
-        lua_pop(L_, 1);             // [B, copy]
-        lua_setfield(L_, -2, lib);  // [B]
+        lua_pop(L_, 1);                                    // [B, copy]
+        lua_rawgeti(L_, LUA_REGISTRYINDEX, protectedRef_);  // [B, copy, P]
+        lua_insert(L_, -2);                                // [B, P, copy]
+        pushReadOnlyView(L_, -2);                          // [B, P, view]
+        lua_remove(L_, -2);                                // [B, view]
+        lua_setfield(L_, -2, lib);                         // [B]
     }
+
+    lua_rawgeti(L_, LUA_REGISTRYINDEX, protectedRef_);    // [B, P]
+    lua_rawgeti(L_, LUA_REGISTRYINDEX, environmentRef_);  // [B, P, env]
+    lua_pushvalue(L_, -3);                                // [B, P, env, B]
+    lua_pushcclosure(L_, &guardedRawset, 3);              // [B, rawset]
+    lua_setfield(L_, -2, "rawset");                       // [B]
+
+    lua_getglobal(L_, "setmetatable");               // [B, setmetatable]
+    lua_pushcclosure(L_, &guardedSetmetatable, 1);  // [B, f]
+    lua_setfield(L_, -2, "setmetatable");           // [B]
+    lua_pushcfunction(L_, &guardedXpcall);          // [B, f]
+    lua_setfield(L_, -2, "xpcall");                 // [B]
 
     lua_pushlightuserdata(L_, this);
     lua_pushcclosure(L_, &LuaEnvironment::print, 1);  // [B, print]
@@ -224,7 +337,12 @@ LuaEnvironment::LuaEnvironment(VariableStore& variables, QuestLog& quests)
     lua_pushboolean(L_, 0);
     lua_setfield(L_, -2, "__metatable");  // [B, Variable, mt]
     lua_setmetatable(L_, -2);             // [B, Variable]
-    lua_setfield(L_, -2, "Variable");     // [B]
+    lua_rawgeti(L_, LUA_REGISTRYINDEX, protectedRef_);  // [B, Variable, P]
+    lua_pushvalue(L_, -2);
+    lua_pushboolean(L_, 1);
+    lua_rawset(L_, -3);                // [B, Variable, P]
+    lua_pop(L_, 1);                    // [B, Variable]
+    lua_setfield(L_, -2, "Variable");  // [B]
 
     lua_newtable(L_);  // [B, QuestState]
     for (int v = 1; v <= 64; v *= 2) {
@@ -234,7 +352,11 @@ LuaEnvironment::LuaEnvironment(VariableStore& variables, QuestLog& quests)
         lua_pushinteger(L_, v);
         lua_setfield(L_, -2, name.c_str());
     }
-    lua_setfield(L_, -2, "QuestState");  // [B]
+    lua_rawgeti(L_, LUA_REGISTRYINDEX, protectedRef_);  // [B, QuestState, P]
+    lua_insert(L_, -2);                                // [B, P, QuestState]
+    pushReadOnlyView(L_, -2);                          // [B, P, view]
+    lua_remove(L_, -2);                                // [B, view]
+    lua_setfield(L_, -2, "QuestState");                // [B]
 
     const std::pair<const char*, lua_CFunction> questFunctions[] = {
         {"questState", &LuaEnvironment::questState},
@@ -260,7 +382,7 @@ LuaEnvironment::LuaEnvironment(VariableStore& variables, QuestLog& quests)
     lua_pushvalue(L_, -1);                           // [B, B]
     builtinsRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // [B]
 
-    lua_newtable(L_);                                               // [B, env]
+    lua_rawgeti(L_, LUA_REGISTRYINDEX, environmentRef_);            // [B, env]
     lua_newtable(L_);                                               // [B, env, mt]
     lua_pushvalue(L_, -3);                                          // [B, env, mt, B]
     lua_setfield(L_, -2, "__index");                                // [B, env, mt]
@@ -269,9 +391,8 @@ LuaEnvironment::LuaEnvironment(VariableStore& variables, QuestLog& quests)
     lua_setfield(L_, -2, "__newindex");                             // [B, env, mt]
     lua_pushboolean(L_, 0);
     lua_setfield(L_, -2, "__metatable");                // [B, env, mt]
-    lua_setmetatable(L_, -2);                           // [B, env]
-    environmentRef_ = luaL_ref(L_, LUA_REGISTRYINDEX);  // [B]
-    lua_settop(L_, 0);                                  // []
+    lua_setmetatable(L_, -2);  // [B, env]
+    lua_settop(L_, 0);         // []
 }
 
 LuaEnvironment::~LuaEnvironment() {
@@ -318,23 +439,28 @@ bool LuaEnvironment::pushCompiled(std::string_view code, bool condition, std::st
 
 LuaResult LuaEnvironment::run(std::string_view code, bool condition) {
     if (blank(code)) return {true, condition, {}};
-    int top = lua_gettop(L_);
     LuaResult result;
-    if (!pushCompiled(code, condition, result.error)) {  // [f] or []
-        result.ok = false;
-        return result;
-    }
-    // Setting the hook restarts its count: the limit holds for each run.
-    lua_sethook(L_, &instructionLimitHook, LUA_MASKCOUNT, kInstructionLimit);
-    int status = lua_pcall(L_, 0, condition ? 1 : 0, 0);  // [r] or [] or [msg]
-    if (status != LUA_OK) {
-        const char* msg = lua_tostring(L_, -1);
-        result.ok = false;
-        result.error = msg ? msg : "error object is not a text";
+    // A script started from inside a stopped one fails at once.
+    if (!guard_.beginRun()) return {false, false, guard_.abortReason()};
+    int top = lua_gettop(L_);
+    if (pushCompiled(code, condition, result.error)) {  // [f] or []
+        bool capped = guard_.setMemoryCap(true);
+        int status = lua_pcall(L_, 0, condition ? 1 : 0, 0);  // [r] or [] or [msg]
+        guard_.setMemoryCap(capped);
+        if (status != LUA_OK) {
+            const char* msg = lua_tostring(L_, -1);
+            result.ok = false;
+            // A stopped run reports why it was stopped, whatever error reached the top.
+            result.error = guard_.aborted() ? guard_.abortReason()
+                                            : (msg ? msg : "error object is not a text");
+        } else {
+            result.value = condition ? lua_toboolean(L_, -1) != 0 : true;
+        }
     } else {
-        result.value = condition ? lua_toboolean(L_, -1) != 0 : true;
+        result.ok = false;
     }
     lua_settop(L_, top);  // []
+    guard_.endRun();
     return result;
 }
 
@@ -438,7 +564,11 @@ Value LuaEnvironment::global(std::string_view name) {
 int LuaEnvironment::callGameFunction(lua_State* L) {
     // [args...] -> [result] or []
     // No C++ object with a destructor lives in this frame, so lua_error may jump out of it.
-    int results = dispatch(L, upvalueObject<FunctionSlot>(L));
+    FunctionSlot& slot = upvalueObject<FunctionSlot>(L);
+    // The game's own code runs without the memory cap: a refusal would unwind through it.
+    bool capped = slot.env->guard_.setMemoryCap(false);
+    int results = dispatch(L, slot);
+    slot.env->guard_.setMemoryCap(capped);
     if (results < 0) return lua_error(L);  // dispatch left the message on the stack
     return results;
 }

@@ -1,6 +1,7 @@
 // The Lua 5.4 boundary: the restricted environment that runs dialogue conditions and scripts,
 // the Variable table, the quest functions and the game functions registered from C++.
-// Every lua_* call of the dialogue layer lives in this file pair.
+// Every lua_* call of the dialogue layer lives in this file pair, lua_run_guard and
+// lua_patterns (the counted string patterns).
 #pragma once
 
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "dialogue/game_function.h"
+#include "dialogue/lua_run_guard.h"
 #include "dialogue/owner.h"
 #include "dialogue/value.h"
 
@@ -43,8 +45,11 @@ struct LuaResult {
 ///   `questEntryState(quest, n)`, `setQuestEntryState(quest, n, state)`,
 ///   `questField(quest, field)` (nil when missing); a state is a number or a state name.
 /// - every game function registered here, under its name.
-/// The built-in names cannot be assigned by scripts; other globals that scripts set persist.
-/// A run of more than ten million Lua instructions is stopped with an error.
+/// The built-in names cannot be assigned by scripts, not even by `rawset`, and the built-in
+/// tables (string, table, math, QuestState, Variable) cannot be changed; other globals that
+/// scripts set persist. A run is stopped, past the reach of its own pcall, when it runs ten
+/// million instructions, takes twenty million pattern-matching steps or the state would hold
+/// more than 64 MB (LuaRunGuard).
 class LuaEnvironment {
 public:
     LuaEnvironment(VariableStore& variables, QuestLog& quests);
@@ -105,11 +110,13 @@ private:
     static int setQuestEntryState(lua_State* L);
     static int questField(lua_State* L);
 
+    LuaRunGuard guard_;  ///< outlives L_, which it allocates
     lua_State* L_ = nullptr;
     VariableStore& variables_;
     QuestLog& quests_;
     int environmentRef_ = 0;  ///< registry reference of the scripts' _ENV table
     int builtinsRef_ = 0;     ///< registry reference of the read-only built-in table
+    int protectedRef_ = 0;    ///< registry reference of the set of tables rawset refuses
     struct TextHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_text.h"
 #include "engine/scene/field_codecs.h"
 
 namespace dialogue {
@@ -45,14 +46,13 @@ std::optional<T> recordFromJson(const nlohmann::json& json, std::string* error =
 template <typename T>
 std::optional<T> recordFromText(std::string_view text, std::string* error = nullptr,
                                 const std::string& source = "record") {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = source + ": not valid JSON at byte " + std::to_string(e.byte);
+    engine::JsonFault fault;
+    auto json = engine::parseJson(text, fault);
+    if (!json) {
+        if (error) *error = source + ": not valid JSON " + fault.describe();
         return std::nullopt;
     }
-    return recordFromJson<T>(json, error, source);
+    return recordFromJson<T>(*json, error, source);
 }
 
 }  // namespace dialogue

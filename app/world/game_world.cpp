@@ -52,8 +52,7 @@ void bindUiProperties(engine::PropertyBindings& bindings) {
 }
 
 std::unique_ptr<engine::SettingsStore> openSettings(const engine::DataFolder& folder) {
-    // Without a usable folder the settings still work for the run; they cannot be kept.
-    if (!folder.usable()) return std::make_unique<engine::SettingsStore>(std::filesystem::path());
+    // Without a usable folder the store keeps its values in memory for the run.
     return std::make_unique<engine::SettingsStore>(folder);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -27,36 +28,16 @@ bool AssetReader::fail(const std::string& where, const std::string& message) {
 namespace {
 
 // Visits a text that failed to parse only to learn where and why it failed.
-struct ParseErrorFinder {
-    size_t position = 0;
-    std::string message;
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(AssetJson::number_integer_t) { return true; }
-    bool number_unsigned(AssetJson::number_unsigned_t) { return true; }
-    bool number_float(AssetJson::number_float_t, const std::string&) { return true; }
-    bool string(std::string&) { return true; }
-    bool binary(AssetJson::binary_t&) { return true; }
-    bool start_object(size_t) { return true; }
-    bool key(std::string&) { return true; }
-    bool end_object() { return true; }
-    bool start_array(size_t) { return true; }
-    bool end_array() { return true; }
-    bool parse_error(size_t pos, const std::string&, const nlohmann::detail::exception& e) {
-        position = pos;
-        message = e.what();
-        return false;
-    }
-};
 
 }  // namespace
 
 bool AssetReader::parse(const std::string& text, AssetJson& out) {
-    out = AssetJson::parse(text, nullptr, false);
-    if (!out.is_discarded()) return true;
-    ParseErrorFinder finder;
-    AssetJson::sax_parse(text, &finder);
-    return fail("", fmt::format("not valid JSON (byte {}): {}", finder.position, finder.message));
+    JsonFault fault;
+    auto parsed = parseJson<AssetJson>(text, fault);
+    if (!parsed)
+        return fail("", fmt::format("not valid JSON (byte {}): {}", fault.byte, fault.reason));
+    out = std::move(*parsed);
+    return true;
 }
 
 bool AssetReader::object(const AssetJson& j, std::initializer_list<std::string_view> allowed,

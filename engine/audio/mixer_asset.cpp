@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/core/json_text.h"
 #include "engine/settings/data_folder.h"
 
 namespace engine {
@@ -151,19 +152,13 @@ std::shared_ptr<MixerAsset> MixerAsset::load(const std::filesystem::path& file, 
         error = name + ": mixer layout not found or unreadable";
         return nullptr;
     }
-    json layout = json::parse(*text, nullptr, false);
-    if (layout.is_discarded()) {
-        // Parse again to learn where it broke; the exception stays inside this loader.
-        try {
-            json again = json::parse(*text);
-        } catch (const json::parse_error& e) {
-            error = fmt::format("{}: not valid JSON at byte {}", name, e.byte);
-            return nullptr;
-        }
-        error = name + ": not valid JSON";
+    JsonFault fault;
+    auto layout = parseJson(*text, fault);
+    if (!layout) {
+        error = fmt::format("{}: not valid JSON {}", name, fault.describe());
         return nullptr;
     }
-    return fromJson(layout, name, mixer, error);
+    return fromJson(*layout, name, mixer, error);
 }
 
 Mixer* MixerAsset::mixer() const {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/json_text.h"
 #include "engine/input/input_system.h"
 #include "engine/input/text_match.h"
 
@@ -76,11 +77,14 @@ private:
 ActionSetResult ActionSet::fromJson(InputSystem& system, std::string_view text, std::string_view source) {
     ActionSetResult result;
     const std::string src(source);
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        size_t upto = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    JsonFault fault;
+    std::optional<Json> parsed = parseJson<Json>(text, fault);
+    if (!parsed) {
+        if (fault.byte == 0) {  // not a place in the text, e.g. a number beyond range
+            result.error = fmt::format("{}: malformed JSON: {}", src, fault.reason);
+            return result;
+        }
+        size_t upto = std::min<size_t>(fault.byte - 1, text.size());
         size_t line = 1, column = 1;
         for (size_t i = 0; i < upto; ++i) {
             if (text[i] == '\n') {
@@ -93,6 +97,7 @@ ActionSetResult ActionSet::fromJson(InputSystem& system, std::string_view text, 
         result.error = fmt::format("{}: malformed JSON at line {}, column {}", src, line, column);
         return result;
     }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         result.error = src + ": the text must hold one JSON object";
         return result;

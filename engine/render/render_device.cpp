@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/settings/data_folder.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -347,24 +346,10 @@ bool RenderDevice::saveScreenshot(const std::string& path) {
         Log::error("Cannot write screenshot '{}': encoding failed", path);
         return false;
     }
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        out.flush();
-        if (!out) {
-            Log::error("Cannot write screenshot '{}'", path);
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Log::error("Cannot write screenshot '{}': {}", path, ec.message());
-        std::filesystem::remove(temp, ec);
+    // The shared whole-file writer says why a write failed (a missing folder, a full disk).
+    if (!writeFileAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()),
+                                                png.size()))) {
+        Log::error("Cannot write screenshot '{}'", path);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/json_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/particle_emitter.h"
@@ -153,14 +154,13 @@ void registerRenderAssetLoaders(AssetCache& assets) {
             return nullptr;
         }
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        nlohmann::json doc;
-        try {
-            doc = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
-            error =
-                "material '" + file.string() + "': invalid JSON at byte " + std::to_string(e.byte);
+        JsonFault fault;
+        auto parsed = parseJson(text, fault);
+        if (!parsed) {
+            error = "material '" + file.string() + "': invalid JSON " + fault.describe();
             return nullptr;
         }
+        nlohmann::json& doc = *parsed;
         auto material = Material::create(file.stem().string());
         FieldReader reader(file.string(), nullptr, nullptr);
         if (doc.contains("color")) {

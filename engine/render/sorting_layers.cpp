@@ -5,6 +5,7 @@
 
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -13,14 +14,13 @@ SortingLayers::SortingLayers() : layers_{{"Default", 0}} {}
 Loaded<SortingLayers> SortingLayers::fromJson(const std::string& text, const std::string& file) {
     using nlohmann::json;
     Loaded<SortingLayers> result;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.error =
-            fmt::format("Sorting layers '{}': invalid JSON at byte {}: {}", file, e.byte, e.what());
+    JsonFault fault;
+    auto parsed = parseJson(text, fault);
+    if (!parsed) {
+        result.error = fmt::format("Sorting layers '{}': invalid JSON {}", file, fault.describe());
         return result;
     }
+    json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("sortingLayers") || !doc["sortingLayers"].is_array()) {
         result.error = fmt::format(
             "Sorting layers '{}': expected an object with a \"sortingLayers\" array", file);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 namespace {
@@ -29,14 +30,13 @@ std::shared_ptr<Sprite> SpriteSheet::find(const std::string& name) const {
 Loaded<SpriteSheet> parseSpriteSheet(const std::string& text, std::shared_ptr<Texture> texture,
                                      const std::string& file) {
     Loaded<SpriteSheet> result;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.error =
-            fmt::format("Sprite sheet '{}': invalid JSON at byte {}: {}", file, e.byte, e.what());
+    JsonFault fault;
+    auto parsed = parseJson(text, fault);
+    if (!parsed) {
+        result.error = fmt::format("Sprite sheet '{}': invalid JSON {}", file, fault.describe());
         return result;
     }
+    json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
         result.error =
             fmt::format("Sprite sheet '{}': expected an object with a \"sprites\" array", file);

@@ -2,6 +2,10 @@
 
 namespace engine {
 
+bool isContentPath(std::string_view path) {
+    return path.find("..") == std::string_view::npos && (path.empty() || path[0] != '/');
+}
+
 AssetPtr AssetCache::loadAny(std::type_index type, const std::string& path, std::string& error) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     auto loader = loaders_.find(type);
@@ -9,7 +13,7 @@ AssetPtr AssetCache::loadAny(std::type_index type, const std::string& path, std:
         error = "no loader for the type of asset '" + path + "'";
         return nullptr;
     }
-    if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/')) {
+    if (!isContentPath(path)) {
         error = "asset path '" + path + "' leaves the content folder";
         return nullptr;
     }

@@ -7,11 +7,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "engine/core/asset.h"
 
 namespace engine {
+
+/// Whether a path named by scene data or a list stays inside its folder: relative, with no
+/// ".." anywhere in it.
+bool isContentPath(std::string_view path);
 
 class AssetCache {
 public:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/json_text.h"
 #include "engine/scene/field_codecs.h"
 
 namespace engine {
@@ -33,12 +34,10 @@ std::optional<json> SceneLoader::readJsonFile(const std::filesystem::path& file,
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        return json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-        error = "'" + file.string() + "': invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
-        return std::nullopt;
-    }
+    JsonFault fault;
+    auto doc = parseJson(ss.str(), fault);
+    if (!doc) error = "'" + file.string() + "': invalid JSON " + fault.describe();
+    return doc;
 }
 
 LoadResult SceneLoader::loadFile(Scene& scene, const std::filesystem::path& file) {
@@ -245,7 +244,7 @@ LoadResult SceneLoader::loadData(Scene& scene, const json& doc, const std::strin
 LoadResult SceneLoader::instantiateTemplate(Scene& scene, const std::string& templateName,
                                             const Placement& p) {
     LoadResult r;
-    if (templateName.find("..") != std::string::npos || templateName.find('/') == 0) {
+    if (!isContentPath(templateName)) {
         r.error = "template name '" + templateName + "' leaves the templates folder";
         Log::error("{}", r.error);
         return r;

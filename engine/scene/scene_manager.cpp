@@ -28,6 +28,11 @@ bool SceneManager::loadBuildList(const std::filesystem::path& file) {
             Log::error("'{}': field 'scenes': every entry must be a path", file.string());
             return false;
         }
+        if (!isContentPath(s.get<std::string>())) {
+            Log::error("'{}': field 'scenes': '{}' leaves the content folder", file.string(),
+                       s.get<std::string>());
+            return false;
+        }
         buildList_.push_back(s.get<std::string>());
     }
     return true;

@@ -139,15 +139,17 @@ DataFolder DataFolder::open(const fs::path& path) {
     std::error_code ec;
     fs::create_directories(folder.path_, ec);
     if (ec || !fs::is_directory(folder.path_)) {
-        Log::error("Data folder '{}' cannot be created: {}", folder.path_.string(),
-                   ec ? ec.message() : std::string("a file of that name is in the way"));
+        folder.problem_ = "it cannot be created: " +
+                          (ec ? ec.message() : std::string("a file of that name is in the way"));
+        Log::error("Data folder '{}': {}", folder.path_.string(), folder.problem_);
         return folder;
     }
     // Permission bits say nothing for root or read-only mounts: try a real write.
     fs::path probe = folder.path_ / ".write-probe";
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::error("Data folder '{}' is not writable: {}", folder.path_.string(), reason(errno));
+        folder.problem_ = "it is not writable: " + reason(errno);
+        Log::error("Data folder '{}': {}", folder.path_.string(), folder.problem_);
         return folder;
     }
     ::close(fd);

@@ -43,12 +43,15 @@ public:
     const std::filesystem::path& path() const { return path_; }
     /// True when the folder exists and a file could be written in it.
     bool usable() const { return usable_; }
+    /// Why the folder is not usable (empty when it is).
+    const std::string& problem() const { return problem_; }
     /// The path of `name` inside the folder, or nothing (logged) when it is not a plain name.
     std::optional<std::filesystem::path> filePath(std::string_view name) const;
 
 private:
     std::filesystem::path path_;
     bool usable_ = false;
+    std::string problem_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/json_text.h"
 #include "engine/settings/data_folder.h"
 
 namespace engine {
@@ -62,7 +63,13 @@ bool isWritableText(std::string_view text) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(const DataFolder& folder) : SettingsStore(folder.path() / kFileName) {}
+SettingsStore::SettingsStore(const DataFolder& folder)
+    : SettingsStore(folder.usable() ? folder.path() / kFileName : fs::path()) {
+    if (!folder.usable())
+        Log::error("Settings are kept in memory only for this run: data folder '{}' cannot be "
+                   "used ({})",
+                   folder.path().string(), folder.problem());
+}
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
     load();
@@ -71,17 +78,18 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
 void SettingsStore::load() {
     values_.clear();
     dirty_ = false;
-    if (!fileExists(file_)) return;
+    if (inMemoryOnly() || !fileExists(file_)) return;
 
     std::string problem;
     if (auto text = readFile(file_)) {
-        json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (doc.is_discarded()) {
-            problem = "not valid JSON";
-        } else if (!doc.is_object()) {
+        JsonFault fault;
+        auto doc = parseJson(*text, fault);
+        if (!doc) {
+            problem = "not valid JSON " + fault.describe();
+        } else if (!doc->is_object()) {
             problem = "not a JSON object";
         } else {
-            for (const auto& [key, entry] : doc.items()) {
+            for (const auto& [key, entry] : doc->items()) {
                 Value v;
                 if (auto bad = readEntry(entry, v)) {
                     problem = fmt::format("entry \"{}\" {}", key, *bad);
@@ -219,6 +227,7 @@ bool SettingsStore::save() {
 }
 
 bool SettingsStore::write() {
+    if (inMemoryOnly()) return false;
     if (!dirty_) return true;
     if (corruptPending_ && !setAsideCorruptFile()) {
         Log::error("Settings not saved to '{}': the corrupt file there could not be kept aside",

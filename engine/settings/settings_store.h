@@ -21,11 +21,13 @@ class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
 
-    /// Loads "settings.json" from the folder.
+    /// Loads "settings.json" from the folder. A folder that is not usable gives a store that
+    /// keeps its values in memory only and touches no file anywhere (logged once, naming the
+    /// folder and why).
     explicit SettingsStore(const DataFolder& folder);
     /// Loads the given backing file. A missing file gives an empty store; a corrupt one is
     /// logged, renamed to "<file>.corrupt-<n>" (never deleted or overwritten) and the store
-    /// starts empty.
+    /// starts empty. An empty path gives a store in memory only.
     explicit SettingsStore(std::filesystem::path file);
 
     /// Stores an int under `key`, replacing a value of any type. (Every setter refuses, with a
@@ -50,8 +52,11 @@ public:
 
     /// Writes every value to the backing file (temp file, flush, rename). Returns false and
     /// logs an error when the write fails; the values then stay in memory and the old file on
-    /// disk is intact. Nothing is written when nothing changed since the last load or save.
+    /// disk is intact. Nothing is written when nothing changed since the last load or save. A
+    /// store in memory only returns false without writing.
     bool save();
+    /// True for a store without a backing file.
+    bool inMemoryOnly() const { return file_.empty(); }
 
     const std::filesystem::path& filePath() const { return file_; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include "engine/core/json_text.h"
 
 namespace game {
 
@@ -79,13 +80,13 @@ std::string variableListToJson(const std::vector<GlobalVariablePtr>& variables) 
 
 StoredVariables variableListFromJson(std::string_view text) {
     using nlohmann::json;
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        // Caught here: a bad stored text is reported as a value, never thrown further.
-        return unreadable(fmt::format("not valid JSON at byte {}", e.byte));
-    }
+    engine::JsonFault fault;
+    auto parsed = engine::parseJson(text, fault);
+    // A bad stored text is reported as a value, never thrown further.
+    if (!parsed)
+        return unreadable(fault.byte ? fmt::format("not valid JSON at byte {}", fault.byte)
+                                     : "not valid JSON: " + fault.reason);
+    json& doc = *parsed;
     StoredVariables result;
     if (doc.is_null()) return result;
     if (!doc.is_object())

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/scene/asset_cache.h"
 #include "engine/scene/field_codecs.h"
 
@@ -17,11 +18,13 @@ std::shared_ptr<VectorValue> loadVectorValue(const std::filesystem::path& file,
         return nullptr;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "record '" + file.string() + "' is not valid JSON";
+    engine::JsonFault fault;
+    auto parsed = engine::parseJson(text, fault);
+    if (!parsed) {
+        error = "record '" + file.string() + "' is not valid JSON " + fault.describe();
         return nullptr;
     }
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
         error = "record '" + file.string() + "': expected an object";
         return nullptr;

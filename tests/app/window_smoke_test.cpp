@@ -1,99 +1,23 @@
 // The windowed game under a virtual X display: the test starts Xvfb itself, runs the real
 // executable against it, and checks that a window was opened, frames were drawn and the
 // screenshot is a picture rather than one flat colour.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <map>
 #include <set>
-#include <sstream>
-#include <thread>
 
 #include "engine/render/image.h"
 #include "engine/settings/data_folder.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_data_folder.h"
-
-extern char** environ;
 
 namespace {
 
-// A child process started with posix_spawn (no shell); stopped when destroyed.
-class Child {
-public:
-    /// `readyFd`, when not -1, becomes the child's descriptor 3.
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-          const std::string& output = "", int readyFd = -1) {
-        std::vector<char*> args, vars;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        for (const auto& e : env) vars.push_back(const_cast<char*>(e.c_str()));
-        vars.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string sink = output.empty() ? "/dev/null" : output;
-        posix_spawn_file_actions_addopen(&actions, 1, sink.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2,
-                                         output.empty() ? "/dev/null" : (output + ".err").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (readyFd >= 0) posix_spawn_file_actions_adddup2(&actions, readyFd, 3);
-        if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), vars.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Child() {
-        if (pid_ > 0 && !done_) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool started() const { return pid_ > 0; }
-    /// Waits up to `seconds` for the exit; the exit code, or -1 when it did not end in time.
-    int wait(double seconds) {
-        const auto until =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < until) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                done_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool done_ = false;
-};
-
-// The environment of this process with some variables replaced.
-std::vector<std::string> environment(const std::map<std::string, std::string>& set) {
-    std::vector<std::string> out;
-    for (char** e = environ; *e; ++e) {
-        std::string entry(*e);
-        const std::string name = entry.substr(0, entry.find('='));
-        if (!set.count(name) && name != "WAYLAND_DISPLAY") out.push_back(entry);
-    }
-    for (const auto& [k, v] : set) out.push_back(k + "=" + v);
-    return out;
-}
-
-bool onPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    return false;
-}
+using test::ChildProcess;
+using test::environmentWith;
+using test::onPath;
 
 TEST(WindowSmokeTest, TheGameOpensAWindowOnAVirtualDisplayAndDrawsItsMenu) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -112,8 +36,8 @@ TEST(WindowSmokeTest, TheGameOpensAWindowOnAVirtualDisplayAndDrawsItsMenu) {
         // connections.
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        Child xvfb({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-                   environment({}), "", ready[1]);
+        ChildProcess xvfb({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+                   environmentWith({}), "", ready[1]);
         close(ready[1]);
         ASSERT_TRUE(xvfb.started());
         std::string number;
@@ -123,9 +47,9 @@ TEST(WindowSmokeTest, TheGameOpensAWindowOnAVirtualDisplayAndDrawsItsMenu) {
         close(ready[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb did not report a display";
 
-        Child game({ADVENTURE_EXECUTABLE, "--frames", "90", "--screenshot", shot, "--data-dir",
+        ChildProcess game({ADVENTURE_EXECUTABLE, "--frames", "90", "--screenshot", shot, "--data-dir",
                     data.path().string()},
-                   environment({{"DISPLAY", ":" + number},
+                   environmentWith({{"DISPLAY", ":" + number},
                                 {"SDL_VIDEODRIVER", "x11"},
                                 {"SDL_AUDIODRIVER", "dummy"}}),
                    output);

@@ -32,6 +32,10 @@ TEST(DialogueDatabase, MalformedDatabasesNameTheFileAndTheItem) {
     };
     const Case cases[] = {
         {"bad JSON", R"({"actors": [)", "db.json: not valid JSON at byte"},
+        {"a number beyond range", R"({"variables": [{"name": "V", "value": 1e309}]})",
+         "db.json: not valid JSON (number overflow parsing '1e309')"},
+        {"a negative number beyond range", R"({"variables": [{"name": "V", "value": -1e309}]})",
+         "db.json: not valid JSON (number overflow parsing '-1e309')"},
         {"unknown top-level key", R"({"actor": []})", "db.json: database: unknown key \"actor\""},
         {"actor without a name", R"({"actors": [{"player": true}]})",
          "db.json: actor #1: missing \"name\""},

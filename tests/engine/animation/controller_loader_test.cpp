@@ -133,6 +133,8 @@ TEST(ControllerLoaderTest, BadAssetsNameTheAssetAndTheItem) {
         {"both layers and states", R"({"layers": [], "states": [{"name": "A"}]})",
          "bad.json: give either 'layers' or one layer's 'states'"},
         {"not JSON", R"({"states": [{"name": "A"})", "bad.json: not valid JSON (byte 26)"},
+        {"a number beyond range", R"({"states": [{"name": "A", "speed": 1e309}]})",
+         "bad.json: not valid JSON (byte 0): number overflow parsing '1e309'"},
     };
     AnimationWorld world;
     for (const Case& k : cases) {

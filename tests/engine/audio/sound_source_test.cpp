@@ -196,6 +196,7 @@ TEST(MixerAsset, LoadsFromAFileThroughTheAssetCache) {
     std::ofstream(folder / "main_mixer.json")
         << R"({"groups": [{"name": "Music"}], "parameters": [{"name": "Vol", "group": "Music"}]})";
     std::ofstream(folder / "broken_mixer.json") << R"({"groups": [)";
+    std::ofstream(folder / "huge_mixer.json") << R"({"groups": [{"name": "Music", "volume": 1e309}]})";
     engine::Mixer mixer;
     engine::AssetCache assets(folder.path());
     engine::registerAudioAssets(assets, mixer);
@@ -206,6 +207,9 @@ TEST(MixerAsset, LoadsFromAFileThroughTheAssetCache) {
     EXPECT_TRUE(asset->setParameter("Vol", 20.0f));
     EXPECT_FALSE(assets.load<engine::MixerAsset>("broken_mixer.json", &error));
     EXPECT_NE(error.find("broken_mixer.json: not valid JSON at byte"), std::string::npos) << error;
+    EXPECT_FALSE(assets.load<engine::MixerAsset>("huge_mixer.json", &error));
+    EXPECT_NE(error.find("huge_mixer.json: not valid JSON (number overflow"), std::string::npos)
+        << error;
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ TEST(ActionSetTest, FaultsOfFormFailTheBuildNamingWhere) {
     const Case cases[] = {
         {"{\"name\": \"s\",\n  \"maps\": [,]}", "set.json: malformed JSON at line 2, column 12"},
         {"[]", "set.json: the text must hold one JSON object"},
+        {R"({"name": "s", "maps": [1e309]})",
+         "set.json: malformed JSON: number overflow parsing '1e309'"},
+        {R"({"name": "s", "maps": [-1e309]})",
+         "set.json: malformed JSON: number overflow parsing '-1e309'"},
         {R"({"name":"s"})", "set.json: the key 'maps' is missing"},
         {R"({"name":"s","maps":[{"actions":[]}]})", "set.json: maps[0]: the key 'name' is missing"},
         {R"({"name":"s","maps":[{"name":"P","actions":[{"name":"a","type":"Tap"}]}]})",

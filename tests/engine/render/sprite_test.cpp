@@ -99,6 +99,9 @@ TEST(SpriteSheet, BadTextsNameTheFileAndBadEntriesAreSkipped) {
     };
     const Case cases[] = {
         {"{\"sprites\": [", "Sprite sheet 'x.json': invalid JSON at byte"},
+        {R"({"sprites": [], "pivot": [1e309, 0]})",
+         "Sprite sheet 'x.json': invalid JSON (number overflow parsing '1e309')"},
+        {R"({"sprites": [], "pivot": [-1e309, 0]})", "Sprite sheet 'x.json': invalid JSON (number"},
         {"[]", "Sprite sheet 'x.json': expected an object with a \"sprites\" array"},
         {R"({"sprites": [], "pivot": 3})", "Sprite sheet 'x.json': \"pivot\" must be [x, y]"},
     };
@@ -186,6 +189,8 @@ TEST(SortingLayers, MalformedListsAreErrorsNamingTheFile) {
          "Sorting layers 'p.json': \"Default\" must have id 0"},
         {R"({"layers": []})", "Sorting layers 'p.json': expected an object"},
         {R"({"sortingLayers": [3]})", "Sorting layers 'p.json': entry 0 must be"},
+        {R"({"sortingLayers": [{"name": "A", "id": 1e309}]})",
+         "Sorting layers 'p.json': invalid JSON (number overflow parsing '1e309')"},
     };
     for (const auto& c : cases) {
         auto layers = SortingLayers::fromJson(c.text, "p.json");

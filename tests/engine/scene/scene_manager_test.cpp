@@ -74,6 +74,36 @@ TEST_F(SceneManagerTest, BadBuildIndexAndBrokenFileAreReported) {
     write(content.path() / "scenes/menu.json", "{\"objects\": [");
     EXPECT_FALSE(world.scenes.loadScene(0));
     EXPECT_EQ(log.count(engine::LogLevel::Error, "menu.json': invalid JSON at byte"), 1);
+    for (const char* number : {"1e309", "-1e309"}) {
+        write(content.path() / "scenes/menu.json",
+              std::string(R"({"objects": [{"id": 1, "name": "M", "layer": )") + number + "}]}");
+        EXPECT_FALSE(world.scenes.loadScene(0));
+        EXPECT_EQ(log.count(engine::LogLevel::Error,
+                            std::string("menu.json': invalid JSON (number overflow parsing '") +
+                                number + "')"),
+                  1);
+    }
+}
+
+TEST_F(SceneManagerTest, ABuildListEntryThatLeavesTheContentFolderIsRefused) {
+    struct Case {
+        const char* entry;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"scenes/menu.json", true},
+        {"../outside.json", false},
+        {"scenes/../../outside.json", false},
+        {"/etc/passwd", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        write(content.path() / "list.json", std::string(R"({"scenes": [")") + c.entry + "\"]}");
+        engine::LogCapture log;
+        EXPECT_EQ(world.scenes.loadBuildList(content.path() / "list.json"), c.accepted);
+        EXPECT_EQ(log.count(engine::LogLevel::Error, "leaves the content folder"),
+                  c.accepted ? 0 : 1);
+    }
 }
 
 /// Counts the scenes the frame systems are told of.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/settings/data_folder.h"
@@ -258,3 +259,38 @@ TEST_F(SettingsStoreTest, ObserversSeeSetsSavesAndOnlyTheWritesThatHappen) {
     EXPECT_EQ(seen.back(), "save failed");
     EXPECT_EQ(seen.size(), 6u) << "a failed save is no flush";
 }
+
+namespace {
+
+// Without a usable data folder the settings live in memory and no other path is touched, not
+// even the working directory (a temporary file there once stood in for the missing folder).
+TEST(SettingsStoreWithoutFolder, KeepsValuesInMemoryAndTouchesNoFile) {
+    test::TempDataFolder tmp;
+    ASSERT_TRUE(engine::writeFileAtomic(tmp / "blocker", "a file, not a folder"));
+    const fs::path where[] = {tmp / "blocker", tmp / "blocker" / "adventure", "/proc/self"};
+    fs::path workingDirectory = fs::current_path();
+    fs::create_directories(tmp / "cwd");
+    fs::current_path(tmp / "cwd");
+    ASSERT_TRUE(engine::writeFileAtomic(".tmp", "a user's own file"));
+    for (const fs::path& path : where) {
+        SCOPED_TRACE(path.string());
+        LogCapture log;
+        auto folder = engine::DataFolder::open(path);
+        ASSERT_FALSE(folder.usable());
+        SettingsStore store(folder);
+        EXPECT_TRUE(store.inMemoryOnly());
+        EXPECT_EQ(log.count(LogLevel::Error, "Settings are kept in memory only for this run: "
+                                             "data folder '" + path.string() + "' cannot be used"),
+                  1);
+        store.setInt("VSync", 1);
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(store.getInt("VSync"), 1);
+    }
+    EXPECT_EQ(engine::readFile(".tmp").value_or(""), "a user's own file");
+    std::vector<fs::path> left;
+    for (auto& entry : fs::directory_iterator(".")) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{".tmp"});
+    fs::current_path(workingDirectory);
+}
+
+}  // namespace

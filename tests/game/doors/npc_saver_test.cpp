@@ -225,6 +225,8 @@ TEST_F(NPCSaverRecordTest, ApplyRestoresWhatItCanAndSaysWhatItCannot) {
          nullptr},
         {"empty text", "", "Floor", {2, 1, 0}, {0, 0, 0}, 5, true, nullptr},
         {"not a record", "{broken", "Floor", {2, 1, 0}, {0, 0, 0}, 5, true, "not valid JSON"},
+        {"a number beyond range", R"({"IndexTarget":1e309})", "Floor", {2, 1, 0}, {0, 0, 0}, 5,
+         true, "not valid JSON"},
         {"a field of the wrong type",
          R"({"IndexTarget":"two"})",
          "Floor",
