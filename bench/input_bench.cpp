@@ -1,5 +1,7 @@
-// 1,000 SDL input events per frame through eight "New Controls" instances, against a
-// hand-written switch that maps the same events to the same values; prints both and the ratio.
+// 1,000 SDL input events per frame, ten of them button changes (keys, mouse buttons, a pad
+// button) and the rest mouse motion and stick axes, through eight "New Controls" instances that
+// each count the presses of three button actions; against a hand-written switch that maps the
+// same events to the same values and counts the same presses; prints both and the ratio.
 #include <benchmark/benchmark.h>
 
 #include <SDL_events.h>
@@ -19,15 +21,18 @@ namespace {
 
 using engine::Vec2;
 constexpr int kEventsPerFrame = 1000;
+constexpr int kButtonChangesPerFrame = 10;
 constexpr int kFrames = 8;
 constexpr int kSets = 8;
 constexpr int kPad = 42;
 constexpr int kScreenHeight = 720;
 
-// What each of the eight consumers reads after a frame.
+// What each of the eight consumers reads after a frame, and the presses it heard during it:
+// every press counts, even one released again before the frame ends.
 struct Values {
     Vec2 move, look, point;
     bool shift = false, fire = false;
+    int shiftPresses = 0, firePresses = 0, submitPresses = 0;
 };
 
 std::vector<std::vector<SDL_Event>> makeFrames() {
@@ -36,42 +41,45 @@ std::vector<std::vector<SDL_Event>> makeFrames() {
                                  SDL_SCANCODE_RETURN, SDL_SCANCODE_F5};
     const SDL_Keycode syms[] = {SDLK_w, SDLK_a, SDLK_s, SDLK_d, SDLK_UP, SDLK_LEFT, SDLK_LSHIFT, SDLK_SPACE,
                                 SDLK_RETURN, SDLK_F5};
+    constexpr int kKeys = 10;
     std::vector<std::vector<SDL_Event>> frames(kFrames);
     uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-    bool down[10] = {};
+    bool down[kKeys] = {};
     bool buttons[2] = {};
+    bool south = false;
     for (auto& f : frames) {
         for (int i = 0; i < kEventsPerFrame; ++i) {
             SDL_Event e{};
-            uint32_t r = next() >> 8;
-            int kind = static_cast<int>(r % 100);
-            if (kind < 55) {  // mouse motion
+            if (i % (kEventsPerFrame / kButtonChangesPerFrame) == kEventsPerFrame / kButtonChangesPerFrame / 2) {
+                int which = static_cast<int>((next() >> 8) % (kKeys + 3));
+                if (which < kKeys) {  // keys, always alternating down and up per key
+                    down[which] = !down[which];
+                    e.type = down[which] ? SDL_KEYDOWN : SDL_KEYUP;
+                    e.key.keysym.scancode = keys[which];
+                    e.key.keysym.sym = syms[which];
+                } else if (which < kKeys + 2) {  // mouse buttons
+                    int b = which - kKeys;
+                    buttons[b] = !buttons[b];
+                    e.type = buttons[b] ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                    e.button.button = b == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+                } else {  // the pad's South button
+                    south = !south;
+                    e.type = south ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+                    e.cbutton.which = kPad;
+                    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+                }
+            } else if ((next() >> 8) % 100 < 65) {  // mouse motion
                 e.type = SDL_MOUSEMOTION;
                 e.motion.x = static_cast<int>(next() % 1280);
                 e.motion.y = static_cast<int>(next() % 720);
                 e.motion.xrel = static_cast<int>(next() % 7) - 3;
                 e.motion.yrel = static_cast<int>(next() % 7) - 3;
-            } else if (kind < 75) {  // keys, always alternating down and up per key
-                int k = static_cast<int>(next() % 10);
-                down[k] = !down[k];
-                e.type = down[k] ? SDL_KEYDOWN : SDL_KEYUP;
-                e.key.keysym.scancode = keys[k];
-                e.key.keysym.sym = syms[k];
-            } else if (kind < 90) {  // stick motion
+            } else {  // stick motion
                 e.type = SDL_CONTROLLERAXISMOTION;
                 e.caxis.which = kPad;
                 e.caxis.axis = static_cast<Uint8>(next() % 4);
                 e.caxis.value = static_cast<Sint16>(static_cast<int>(next() % 65535) - 32767);
-            } else if (kind < 95) {  // mouse buttons
-                int b = static_cast<int>(next() % 2);
-                buttons[b] = !buttons[b];
-                e.type = buttons[b] ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-                e.button.button = b == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
-            } else {  // pad buttons
-                e.type = (next() & 1) ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-                e.cbutton.which = kPad;
-                e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
             }
             f.push_back(e);
         }
@@ -83,6 +91,7 @@ std::vector<std::vector<SDL_Event>> makeFrames() {
 struct ActionSide {
     engine::InputSystem input;
     std::vector<std::unique_ptr<game::NewControls>> sets;
+    std::array<Values, kSets> heard{};
     double time = 0;
     ActionSide() {
         input.setScreenSize(1280, kScreenHeight);
@@ -91,15 +100,22 @@ struct ActionSide {
         input.addGamepad(false, kPad);
         for (int i = 0; i < kSets; ++i) {
             sets.push_back(game::NewControls::Create(input));
+            auto p = sets.back()->Player();
+            Values* v = &heard[i];
+            p.Shift().performed.add([v](const engine::CallbackContext&) { ++v->shiftPresses; });
+            p.Fire().performed.add([v](const engine::CallbackContext&) { ++v->firePresses; });
+            sets.back()->UI().Submit().performed.add([v](const engine::CallbackContext&) { ++v->submitPresses; });
             sets.back()->Enable();
         }
     }
     void frame(const std::vector<SDL_Event>& events, std::array<Values, kSets>& out) {
+        for (Values& v : heard) v.shiftPresses = v.firePresses = v.submitPresses = 0;
         input.beginFrame(time += 0.016);
         for (const SDL_Event& e : events) input.handleSdlEvent(e);
         input.update();
         for (int i = 0; i < kSets; ++i) {
             auto p = sets[i]->Player();
+            out[i] = heard[i];
             out[i].move = p.Move().readValue<Vec2>();
             out[i].look = p.Look().readValue<Vec2>();
             out[i].point = sets[i]->UI().Point().readValue<Vec2>();
@@ -121,18 +137,32 @@ struct SwitchSide {
         if (m <= 0.125f) return {};
         return v * (((m < 0.925f ? m : 0.925f) - 0.125f) / 0.8f / m);
     }
+    bool shiftHeld() const { return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT] || rmb || south; }
+    bool fireHeld() const { return lmb || rightTrigger >= 0.5f; }
+    bool submitHeld() const { return keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_SPACE] || south; }
     void frame(const std::vector<SDL_Event>& events, std::array<Values, kSets>& out) {
         delta = {};
+        int shiftPresses = 0, firePresses = 0, submitPresses = 0;
+        // A button event: the change, and the presses it makes.
+        auto button = [&](bool& target, bool down) {
+            const bool shift = shiftHeld(), fire = fireHeld(), submit = submitHeld();
+            target = down;
+            shiftPresses += !shift && shiftHeld();
+            firePresses += !fire && fireHeld();
+            submitPresses += !submit && submitHeld();
+        };
         for (const SDL_Event& e : events) {
             switch (e.type) {
                 case SDL_KEYDOWN:
-                case SDL_KEYUP: keys[e.key.keysym.scancode] = e.type == SDL_KEYDOWN; break;
+                case SDL_KEYUP: button(keys[e.key.keysym.scancode], e.type == SDL_KEYDOWN); break;
                 case SDL_MOUSEMOTION:
                     mouse = {static_cast<float>(e.motion.x), static_cast<float>(kScreenHeight - e.motion.y)};
                     delta += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: (e.button.button == SDL_BUTTON_LEFT ? lmb : rmb) = e.type == SDL_MOUSEBUTTONDOWN; break;
+                case SDL_MOUSEBUTTONUP:
+                    button(e.button.button == SDL_BUTTON_LEFT ? lmb : rmb, e.type == SDL_MOUSEBUTTONDOWN);
+                    break;
                 case SDL_CONTROLLERAXISMOTION: {
                     float v = static_cast<float>(e.caxis.value) / 32767.0f;
                     v = v < -1 ? -1 : v;
@@ -146,7 +176,7 @@ struct SwitchSide {
                     break;
                 }
                 case SDL_CONTROLLERBUTTONDOWN:
-                case SDL_CONTROLLERBUTTONUP: south = e.type == SDL_CONTROLLERBUTTONDOWN; break;
+                case SDL_CONTROLLERBUTTONUP: button(south, e.type == SDL_CONTROLLERBUTTONDOWN); break;
                 default: break;
             }
         }
@@ -158,13 +188,15 @@ struct SwitchSide {
         Vec2 move = wasd.magnitude() > stick.magnitude() ? wasd : stick;
         Vec2 right = deadZone(rawRight);
         Vec2 look = delta.magnitude() > right.magnitude() ? delta : right;
-        bool shift = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT] || rmb || south;
         for (Values& v : out) {
             v.move = move;
             v.look = look;
             v.point = mouse;
-            v.shift = shift;
-            v.fire = lmb || rightTrigger >= 0.5f;
+            v.shift = shiftHeld();
+            v.fire = fireHeld();
+            v.shiftPresses = shiftPresses;
+            v.firePresses = firePresses;
+            v.submitPresses = submitPresses;
         }
     }
 };
@@ -172,7 +204,8 @@ struct SwitchSide {
 bool same(const Values& a, const Values& b) {
     auto near = [](Vec2 p, Vec2 q) { return std::fabs(p.x - q.x) < 1e-4f && std::fabs(p.y - q.y) < 1e-4f; };
     return near(a.move, b.move) && near(a.look, b.look) && near(a.point, b.point) && a.shift == b.shift &&
-           a.fire == b.fire;
+           a.fire == b.fire && a.shiftPresses == b.shiftPresses && a.firePresses == b.firePresses &&
+           a.submitPresses == b.submitPresses;
 }
 
 void BM_InputEvents(benchmark::State& state) {
@@ -209,8 +242,9 @@ void BM_InputEvents(benchmark::State& state) {
     state.counters["actions_us_per_frame"] = oursUs;
     state.counters["switch_us_per_frame"] = baseUs;
     state.counters["ratio"] = oursUs / baseUs;
-    std::printf("input: %d events/frame, %d sets: actions %.2f us, hand-written switch %.2f us, ratio %.2fx (goal <= 3x)\n",
-                kEventsPerFrame, kSets, oursUs, baseUs, oursUs / baseUs);
+    std::printf("input: %d events/frame with %d button changes, %d sets: actions %.2f us, hand-written switch "
+                "%.2f us, ratio %.2fx (goal <= 3x)\n",
+                kEventsPerFrame, kButtonChangesPerFrame, kSets, oursUs, baseUs, oursUs / baseUs);
 }
 BENCHMARK(BM_InputEvents)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
-// The frame's pointers from the input system's mouse and primary touch, for the UI and the
-// colliders; `overUi` comes from the UI's pointer pass, which runs first.
+// The frame's pointer samples, in the order they came, from the input system's mouse and
+// primary touch, for the UI and the colliders; `overUi` of each sample comes from the UI's
+// pointer pass, which runs first.
 #pragma once
 
 #include "engine/core/pointer_source.h"

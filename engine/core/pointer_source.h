@@ -1,5 +1,5 @@
-// The frame's pointers (mouse, touches, pens) as the input layer leaves them, read by the UI's
-// and the colliders' pointer passes.
+// The frame's pointers (mouse, touches, pens) in the order the input layer saw them change,
+// read by the UI's and the colliders' pointer passes.
 #pragma once
 
 #include <vector>
@@ -28,6 +28,10 @@ struct PointerSample {
 class PointerSource {
 public:
     virtual ~PointerSource() = default;
+    /// The frame's samples in the order they happened: a pointer that pressed or released
+    /// during the frame is listed once after each such change, where it was then, and its last
+    /// sample is how the frame left it; so a press and release between two frames is a press
+    /// and a release. The passes handle the samples in list order.
     virtual std::vector<PointerSample> pointers() const = 0;
 };
 

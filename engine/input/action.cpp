@@ -217,7 +217,8 @@ void InputAction::resolve() {
         if (b.isPartOfComposite) {
             int role = partRole(b.name);
             if (composite < 0 || role < 0 || (mask && !b.matchesMask(*mask))) continue;
-            for (InputControl* c : controlsOf(data, true)) composites_[composite].parts[role].push_back({c, bi});
+            const ProcessorList* pp = data.processors.empty() ? nullptr : &data.processors;
+            for (InputControl* c : controlsOf(data, true)) composites_[composite].parts[role].push_back({c, bi, pp});
             continue;
         }
         composite = -1;
@@ -256,6 +257,7 @@ void InputAction::resolve() {
     }
     if (enabled_) pendingEvaluation_ = true;
     activeControl_ = nullptr;
+    system_->readersChanged();
 }
 
 ControlValue InputAction::slotValue(const Slot& slot, ValueType& type, const InputControl*& control) const {
@@ -271,9 +273,8 @@ ControlValue InputAction::slotValue(const Slot& slot, ValueType& type, const Inp
         control = nullptr;
         for (int r = 0; r < 4; ++r) {
             for (const PartControl& pc : c.parts[r]) {
-                const ProcessorList& pp = bindingData_[pc.binding].processors;
-                float a = std::fabs(pp.empty() ? pc.control->readFloat()
-                                               : pp.apply(pc.control->read(), ValueType::Float).v[0]);
+                float a = std::fabs(pc.processors ? pc.processors->apply(pc.control->read(), ValueType::Float).v[0]
+                                                  : pc.control->readFloat());
                 if (a > part[r]) part[r] = a;
                 if (a > best) {
                     best = a;
@@ -313,7 +314,7 @@ void InputAction::enable() {
         s.ignored = !check && type_ == ActionType::Button && magnitudeOf(v, t) > 0;
     }
     pendingEvaluation_ = check;
-    skipSerial_ = system_->updating() ? system_->updateSerial() : 0;
+    system_->arm(*this);
 }
 
 void InputAction::disable() {
@@ -352,15 +353,10 @@ bool InputAction::wasReleasedThisFrame() const {
     return std::any_of(buttons_.begin(), buttons_.end(), [](const InputControl* c) { return c->wasReleasedThisFrame(); });
 }
 
-bool InputAction::needsEvaluation(uint32_t frame) const {
-    if (pendingEvaluation_) return true;
-    for (const InputControl* c : sources_)
-        if (c->changedFrame() == frame) return true;
-    return false;
-}
-
 void InputAction::evaluate(std::vector<CallbackContext>& out) {
     pendingEvaluation_ = false;
+    dirty_ = false;
+    buttonDirty_ = false;
     double now = system_->time();
     auto emit = [&](ActionPhase p, const ControlValue& v, ValueType t, const InputControl* c) {
         out.emplace_back(this, p, v, t, c, now);

@@ -106,6 +106,9 @@ private:
     struct PartControl {
         InputControl* control;
         int binding;
+        // The part binding's processors, or null when it has none; points into bindingData_,
+        // which only grows before a resolve() that rebuilds the parts.
+        const ProcessorList* processors;
     };
     struct Composite {
         int binding = -1;
@@ -124,7 +127,8 @@ private:
     /// Records a binding; reports problems with the path as warnings naming `source`.
     void appendBinding(InputBinding binding, std::string_view source);
     void resolve();
-    bool needsEvaluation(uint32_t frame) const;
+    /// Follows the devices' state as it is now (a moment of the frame being replayed) and
+    /// appends the notifications that state brings.
     void evaluate(std::vector<CallbackContext>& out);
     ControlValue slotValue(const Slot& slot, ValueType& type, const InputControl*& control) const;
     void resetValue();
@@ -148,13 +152,20 @@ private:
     std::vector<const InputControl*> buttons_;
 
     bool enabled_ = false;
+    // Evaluate at the next moment even if no control changed (initial-state check, rebinding).
     bool pendingEvaluation_ = false;
+    // Changes before this point of the frame's change list came before the action was enabled:
+    // it sees the frame from there on (input frame `armedFrame_`, change `armedAt_`).
+    uint32_t armedFrame_ = 0;
+    size_t armedAt_ = 0;
+    // A control the action reads changed since its last evaluation (any kind / a button).
+    bool dirty_ = false;
+    bool buttonDirty_ = false;
     ActionPhase phase_ = ActionPhase::Disabled;
     ControlValue value_;
     ValueType valueType_ = ValueType::None;
     const InputControl* activeControl_ = nullptr;
     uint64_t epoch_ = 0;
-    uint64_t skipSerial_ = 0;
     size_t slotIndex_ = 0;
 };
 

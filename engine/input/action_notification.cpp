@@ -69,6 +69,7 @@ size_t ActionNotification::size() const {
 }
 
 void ActionNotification::invoke(const CallbackContext& context) const {
+    if (state_->listeners.empty()) return;
     std::shared_ptr<State> s = state_;  // outlives the action if a listener destroys it
     size_t n = s->listeners.size();
     ++s->depth;

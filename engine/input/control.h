@@ -85,13 +85,14 @@ public:
     bool wasReleasedThisFrame() const;
     /// The stored controls this control's value is read from (itself when stored).
     void collectSources(std::vector<const InputControl*>& out) const;
-    /// The input frame in which a stored control last changed.
-    uint32_t changedFrame() const { return changedFrame_; }
 
 private:
     friend class InputDevice;
-    friend class DeviceBuilder;
+    friend class InputSystem;
 
+    /// Follows the value past or below the press point; returns whether the held state changed.
+    bool updatePressed();
+    /// As updatePressed, and records the change in the press history of input frame `frame`.
     void refreshPressed(uint32_t frame);
     ControlValue readDerived() const;
 
@@ -110,8 +111,10 @@ private:
     bool pressed_ = false;
     uint32_t downFrame_ = 0;
     uint32_t upFrame_ = 0;
-    uint32_t changedFrame_ = 0;
     InputDevice* device_ = nullptr;
+    // Stored controls: the slots of the actions reading this control, indexed by the input
+    // system so that a change reaches exactly the actions it concerns.
+    mutable std::vector<uint32_t> readers_;
 };
 
 }  // namespace engine

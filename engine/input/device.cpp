@@ -107,11 +107,15 @@ void InputControl::collectSources(std::vector<const InputControl*>& out) const {
     for (int s : sources_) device_->control(s).collectSources(out);
 }
 
-void InputControl::refreshPressed(uint32_t frame) {
+bool InputControl::updatePressed() {
     bool now = read().v[0] >= kDefaultPressPoint;
-    if (now == pressed_) return;
+    if (now == pressed_) return false;
     pressed_ = now;
-    (now ? downFrame_ : upFrame_) = frame;
+    return true;
+}
+
+void InputControl::refreshPressed(uint32_t frame) {
+    if (updatePressed()) (pressed_ ? downFrame_ : upFrame_) = frame;
 }
 
 // ---- InputDevice ----
@@ -147,16 +151,32 @@ InputControl* InputDevice::findControl(std::string_view path) {
 bool InputDevice::setValue(int index, const ControlValue& value) {
     InputControl& c = controls_[index];
     if (c.value_ == value) return false;
-    if (system_) system_->noteWrite(*this);  // opens the input frame the write belongs to
+    // Opens the input frame the write belongs to and puts the change in its order.
+    if (system_) system_->recordChange(*this, index, value);
     c.value_ = value;
     uint32_t f = *frame_;
-    c.changedFrame_ = f;
     if (c.type_ == ControlType::Button) c.refreshPressed(f);
     for (int d : c.derivedButtons_) controls_[d].refreshPressed(f);
     return true;
 }
 
+void InputDevice::restore(int index, const ControlValue& value) {
+    InputControl& c = controls_[index];
+    c.value_ = value;
+    if (c.type_ == ControlType::Button) c.updatePressed();
+    for (int d : c.derivedButtons_) controls_[d].updatePressed();
+}
+
+InputDevice::WriteGroup::WriteGroup(InputDevice& device) : system_(device.system_) {
+    if (system_) system_->beginMoment();
+}
+
+InputDevice::WriteGroup::~WriteGroup() {
+    if (system_) system_->endMoment();
+}
+
 void InputDevice::releaseAll() {
+    WriteGroup moment(*this);
     for (auto& c : controls_)
         if (c.derivation_ == Derivation::Stored && c.type_ == ControlType::Button)
             setValue(c.index_, 0.0f);

@@ -44,7 +44,8 @@ public:
 
     /// The current input frame of the system that owns the device (0 before the first).
     uint32_t frame() const { return *frame_; }
-    /// Writes a stored control; returns whether its value changed.
+    /// Writes a stored control; returns whether its value changed. A change joins the input
+    /// frame's ordered list of changes (see InputSystem::update).
     bool setValue(int index, const ControlValue& value);
     bool setValue(int index, float value) { return setValue(index, ControlValue::of(value)); }
     bool setValue(int index, Vec2 value) { return setValue(index, ControlValue::of(value)); }
@@ -56,6 +57,19 @@ public:
 
 protected:
     InputDevice(DeviceKind kind, std::vector<std::string> layouts);
+
+    /// The writes made while one lives are one moment of the frame: actions see them land
+    /// together (a touch's press, phase and tap; the four directions of a hat).
+    class WriteGroup {
+    public:
+        explicit WriteGroup(InputDevice& device);
+        ~WriteGroup();
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+
+    private:
+        InputSystem* system_;
+    };
 
     /// Adds a control; returns its index. Call finishControls() once all are added.
     int addControl(std::string name, ControlType type, int parent = -1,
@@ -77,6 +91,10 @@ protected:
 private:
     friend class InputSystem;
     static const uint32_t kNoFrame;
+
+    /// Puts a stored control back to a value it had earlier in the frame, without recording
+    /// anything: the input system replays the frame's changes with it.
+    void restore(int index, const ControlValue& value);
 
     DeviceKind kind_;
     std::vector<std::string> layouts_;

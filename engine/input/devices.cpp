@@ -48,6 +48,7 @@ Mouse::Mouse() : Pointer(DeviceKind::Mouse, {"Mouse", "Pointer"}) {
 }
 
 void Mouse::moveTo(Vec2 position, Vec2 motion) {
+    WriteGroup moment(*this);
     setValue(position_, position);
     if (motion.x != 0 || motion.y != 0) setValue(delta_, delta() + motion);
 }
@@ -78,6 +79,7 @@ Pen::Pen() : Pointer(DeviceKind::Pen, {"Pen", "Pointer"}) {
 }
 
 void Pen::moveTo(Vec2 position, Vec2 motion) {
+    WriteGroup moment(*this);
     setValue(position_, position);
     if (motion.x != 0 || motion.y != 0) setValue(delta_, delta() + motion);
 }
@@ -128,6 +130,7 @@ int Touchscreen::activeTouchCount() const {
 }
 
 void Touchscreen::touch(int64_t finger, TouchPhase phase, Vec2 position, double time) {
+    WriteGroup moment(*this);
     int slot = -1;
     for (int i = 0; i < kTouchCount; ++i)
         if (slots_[i].active && slots_[i].finger == finger) slot = i;
@@ -189,6 +192,7 @@ void Touchscreen::beginFrame(double) {
 }
 
 void Touchscreen::releaseAll() {
+    WriteGroup moment(*this);
     for (int i = 0; i < kTouchCount; ++i)
         if (slots_[i].active)
             touch(slots_[i].finger, TouchPhase::Canceled, controls_[touches_[i].position].readVec2(), 0);
@@ -289,6 +293,7 @@ void Joystick::setButton(int index, bool down) {
 }
 
 void Joystick::setHat(bool up, bool down, bool left, bool right) {
+    WriteGroup moment(*this);
     setValue(hat_ + 1, up ? 1.0f : 0.0f);
     setValue(hat_ + 2, down ? 1.0f : 0.0f);
     setValue(hat_ + 3, left ? 1.0f : 0.0f);

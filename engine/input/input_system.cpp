@@ -2,6 +2,7 @@
 #include "engine/input/input_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/input/action.h"
@@ -24,9 +25,17 @@ void InputSystem::openFrame() {
     frameOpen_ = true;
     ++frame_;
     retired_.clear();
+    changes_.clear();
+    // The per-frame resets (deltas, scroll, taps) are the frame's first moment, even when a
+    // device's write group opened the frame; that group goes on as a moment of its own.
+    const int depth = std::exchange(momentDepth_, 0);
     resetting_ = true;
+    beginMoment();
     for (auto& d : devices_) d->beginFrame(time_);
+    endMoment();
     resetting_ = false;
+    momentDepth_ = depth;
+    if (depth > 0) ++moment_;
 }
 
 void InputSystem::beginFrame(double unscaledTime) {
@@ -48,29 +57,16 @@ void InputSystem::update() {
 
     updating_ = true;
     ++updateSerial_;
-    for (size_t i = 0; i < actions_.size(); ++i) {
-        InputAction* a = actions_[i];
-        if (!a || !a->enabled_ || a->skipSerial_ == updateSerial_ || !a->needsEvaluation(frame_)) continue;
-        pending_.clear();
-        a->evaluate(pending_);
-        uint64_t epoch = a->epoch_;
-        for (size_t n = 0; n < pending_.size(); ++n) {
-            // Stop if an earlier listener destroyed, disabled or re-enabled the action.
-            if (actions_[i] != a || a->epoch_ != epoch) break;
-            const CallbackContext ctx = pending_[n];
-            switch (ctx.phase()) {
-                case ActionPhase::Started: a->started.invoke(ctx); break;
-                case ActionPhase::Performed: a->performed.invoke(ctx); break;
-                default: a->canceled.invoke(ctx); break;
-            }
-        }
-    }
+    replayFrame();
     updating_ = false;
     if (actionsRemoved_) {
         std::erase(actions_, nullptr);
         for (size_t i = 0; i < actions_.size(); ++i) actions_[i]->slotIndex_ = i;
         actionsRemoved_ = false;
+        readersStale_ = true;
     }
+    delivered_.swap(changes_);
+    changes_.clear();
     frameOpen_ = false;
 }
 
@@ -90,12 +86,14 @@ void InputSystem::noteWrite(InputDevice& device) {
 
 size_t InputSystem::registerAction(InputAction* action) {
     actions_.push_back(action);
+    readersStale_ = true;
     return actions_.size() - 1;
 }
 
 void InputSystem::unregisterAction(size_t slot, InputAction* action) {
     if (slot < actions_.size() && actions_[slot] == action) {
         actions_[slot] = nullptr;
+        readersStale_ = true;
         if (updating_) {
             actionsRemoved_ = true;
         } else {
@@ -153,6 +151,10 @@ void InputSystem::removeDevice(DeviceId id) {
     retired_.push_back(std::move(*it));
     devices_.erase(it);
     d->system_ = nullptr;
+    if (lastSdlDevice_ == d) lastSdlDevice_ = nullptr;
+    for (auto* list : {&changes_, &delivered_})
+        for (ControlChange& c : *list)
+            if (c.device == d) c.device = nullptr;
     if (current_[index(d->kind())] == d) pickCurrent(d->kind());
     if (pointer_ == d) pointer_ = nullptr;
     rebindAll();
@@ -166,8 +168,9 @@ InputDevice* InputSystem::findDevice(DeviceId id) const {
 
 InputDevice* InputSystem::findSdlDevice(int sdlInstance) const {
     if (sdlInstance < 0) return nullptr;
+    if (lastSdlDevice_ && lastSdlDevice_->sdlId_ == sdlInstance) return lastSdlDevice_;
     for (const auto& d : devices_)
-        if (d->sdlId_ == sdlInstance) return d.get();
+        if (d->sdlId_ == sdlInstance) return lastSdlDevice_ = d.get();
     return nullptr;
 }
 

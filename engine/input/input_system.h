@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,12 +18,28 @@ namespace engine {
 
 class InputAction;
 
+/// One change of a stored control, as the frame's writes made it.
+struct ControlChange {
+    InputDevice* device = nullptr;  // null once the device has been removed
+    int control = 0;
+    ControlValue before, after;
+    /// Changes made by one device operation (a touch's press, phase and tap) share a moment.
+    uint32_t moment = 0;
+    bool button = false;  // the control is a stored button (a key, a mouse button, a touch press)
+};
+
 /// Frame protocol (one InputSystem per process, owned by the frame loop):
 ///   beginFrame(unscaledTime);  for each platform event: handleSdlEvent(e);  update();
-/// Device writes go to the open input frame; a write or update() after the last update opens
-/// the next frame itself, so feeding before beginFrame works too. update() evaluates every
-/// enabled action whose controls changed and delivers started / performed / canceled
-/// notifications right there, so what listeners write is seen by the rest of the frame.
+/// Device writes go to the open input frame, which keeps every change in the order it came; a
+/// write or update() after the last update opens the next frame itself, so feeding before
+/// beginFrame works too. update() lets the actions see the frame's changes one moment at a
+/// time, in that order, and delivers their started / performed / canceled notifications right
+/// there, so what listeners write is seen by the rest of the frame: a press and release between
+/// two updates is both a press and a release, and a switch from one binding to another performs
+/// again. Each action is evaluated after every moment that changed a button it reads, and once
+/// more at the end of the frame if anything else it reads changed, so motion and stick axes
+/// coalesce between button changes but never across one. While listeners run, the devices read
+/// as they were at that moment; before and after the update they read as the frame left them.
 class InputSystem {
 public:
     InputSystem();
@@ -44,6 +61,14 @@ public:
     float deltaTime() const { return deltaTime_; }
     bool updating() const { return updating_; }
     uint64_t updateSerial() const { return updateSerial_; }
+    /// The changes the last update() delivered, in the order they came; kept until the next
+    /// update, so the pointer passes after it can follow a press and release inside one frame.
+    std::span<const ControlChange> deliveredChanges() const { return delivered_; }
+    /// Values of some stored controls of `device` through the last update: the first row as the
+    /// frame found them, then one row after each moment that changed a button among them, the
+    /// last row being how the update left them (at least two rows).
+    std::vector<std::vector<ControlValue>> controlMoments(const InputDevice& device,
+                                                          std::span<const int> controls) const;
 
     // ---- platform ----
     /// Feeds one SDL event (keys, mouse, touch, game controllers, joysticks, device changes,
@@ -105,13 +130,33 @@ private:
     template <typename D>
     D& adopt(std::unique_ptr<D> device, int sdlInstance = -1);
     void openFrame();
-    /// Called by devices on every changed write.
+    /// Called by devices on every changed write, before the value changes: opens the frame,
+    /// follows the current device and puts the change in the frame's order.
+    void recordChange(InputDevice& device, int control, const ControlValue& after);
     void noteWrite(InputDevice& device);
+    /// Writes between these (nested) form one moment.
+    void beginMoment();
+    void endMoment() { --momentDepth_; }
     size_t registerAction(InputAction* action);
     void unregisterAction(size_t slot, InputAction* action);
+    /// An enabled action sees the frame's changes from this point on; enabled by a listener,
+    /// from the next frame.
+    void arm(InputAction& action);
+    /// An action's controls changed: the index of readers is rebuilt before its next use.
+    void readersChanged() { readersStale_ = true; }
+    void rebuildReaders();
+    /// Replays the frame's changes to the actions (the body of update()).
+    void replayFrame();
+    /// The action joins the frame being replayed at or before change `point`.
+    bool joined(const InputAction& action, size_t point) const;
+    void markReaders(const ControlChange& change);
+    /// Evaluates the listed actions (in registration order) and delivers their notifications.
+    void evaluateActions(std::vector<size_t>& slots, size_t point);
     void pickCurrent(DeviceKind kind);
     InputDevice* virtualDevice(std::string_view layout);
     void openSdlController(int deviceIndex);
+    /// A stick axis waits for its other half (see flushPending); a trigger applies at once.
+    void handleControllerAxis(const SDL_ControllerAxisEvent& e);
     /// Writes the mouse motion and stick axes that SDL events left pending.
     void flushPending();
     void openSdlJoystick(int deviceIndex);
@@ -122,8 +167,17 @@ private:
     Pointer* pointer_ = nullptr;
     std::vector<InputAction*> actions_;
     bool actionsRemoved_ = false;
+    bool readersStale_ = true;
     std::vector<CallbackContext> pending_;
+    // The open frame's changes in order, and those the last update delivered.
+    std::vector<ControlChange> changes_, delivered_;
+    uint32_t moment_ = 0;
+    int momentDepth_ = 0;
+    // Replay bookkeeping: action slots to evaluate at the end of the frame, after the current
+    // moment, and where actions waiting for a check join the frame.
+    std::vector<size_t> dirtySlots_, buttonDirtySlots_, waitingSlots_, pointSlots_;
     std::vector<std::pair<int, void*>> sdlHandles_;
+    mutable InputDevice* lastSdlDevice_ = nullptr;  // SDL events come in runs from one device
     // SDL motion is coalesced until an event that depends on it, or the update.
     bool motionPending_ = false;
     Vec2 motionPosition_, motionDelta_;

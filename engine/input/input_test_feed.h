@@ -1,5 +1,9 @@
 // InputTestFeed: injects device input into an InputSystem by name (tests and headless
 // autoplay), making the devices it needs on first use.
+//
+// Every write goes to the open input frame at once, in the order made: several writes before
+// one update (press Z, release Z, press X) reach the actions and the pointer passes as that
+// sequence, just as platform events arriving between two frames do.
 #pragma once
 
 #include <initializer_list>
@@ -23,11 +27,23 @@ public:
 
     void press(Key key) { keyboard().setKey(key, true); }
     void release(Key key) { keyboard().setKey(key, false); }
+    /// A press and its release, both in the current input frame.
+    void tap(Key key) {
+        press(key);
+        release(key);
+    }
     /// Gives physical keys other characters, as a different keyboard layout would.
     void setLayout(std::initializer_list<std::pair<Key, char32_t>> characters);
 
     void moveMouse(Vec2 position);
     void mouseButton(MouseButton button, bool down) { mouse().setButton(button, down); }
+    /// Moves the mouse to `position`, then presses and releases the button, all in the current
+    /// input frame.
+    void click(Vec2 position, MouseButton button = MouseButton::Left) {
+        moveMouse(position);
+        mouseButton(button, true);
+        mouseButton(button, false);
+    }
     void scroll(Vec2 amount) { mouse().addScroll(amount); }
 
     void movePen(Vec2 position);
@@ -37,6 +53,11 @@ public:
     void touchBegin(int finger, Vec2 position);
     void touchMove(int finger, Vec2 position);
     void touchEnd(int finger, Vec2 position);
+    /// A finger down and up again at `position` in the current input frame: a tap.
+    void touchTap(int finger, Vec2 position) {
+        touchBegin(finger, position);
+        touchEnd(finger, position);
+    }
 
     void stick(GamepadAxis xAxis, Vec2 value);
     void leftStick(Vec2 value) { stick(GamepadAxis::LeftX, value); }

@@ -62,14 +62,39 @@ void InputSystem::flushPending() {
     padsPending_.clear();
 }
 
+void InputSystem::handleControllerAxis(const SDL_ControllerAxisEvent& e) {
+    InputDevice* d = findSdlDevice(e.which);
+    if (!d || d->kind() != DeviceKind::Gamepad) return;
+    float v = static_cast<float>(e.value) * kAxisScale;
+    auto* g = static_cast<Gamepad*>(d);
+    bool first = false;
+    switch (e.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: first = g->setAxisLater(GamepadAxis::LeftX, v); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: first = g->setAxisLater(GamepadAxis::LeftY, -v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: first = g->setAxisLater(GamepadAxis::RightX, v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: first = g->setAxisLater(GamepadAxis::RightY, -v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: g->setAxis(GamepadAxis::LeftTrigger, v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: g->setAxis(GamepadAxis::RightTrigger, v); break;
+        default: break;
+    }
+    if (first) padsPending_.push_back(g);
+}
+
 void InputSystem::handleSdlEvent(const SDL_Event& e) {
-    // Mouse positions and sticks are coalesced within a frame (only the last value of a frame
-    // reaches actions); they are applied before the update, before any change of devices and
-    // before touches, so the last used pointer stays the last one used.
-    if ((motionPending_ || !padsPending_.empty()) &&
-        (e.type == SDL_WINDOWEVENT || e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP || e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED ||
-         e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED))
-        flushPending();
+    // Mouse motion and stick axes are coalesced until any other event, which must come after
+    // them (a click lands where the mouse was then), or the update.
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as touches
+        motionPending_ = true;
+        motionPosition_ = {static_cast<float>(e.motion.x), static_cast<float>(screenHeight_ - e.motion.y)};
+        motionDelta_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
+        return;
+    }
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        handleControllerAxis(e.caxis);
+        return;
+    }
+    if (motionPending_ || !padsPending_.empty()) flushPending();
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -86,13 +111,6 @@ void InputSystem::handleSdlEvent(const SDL_Event& e) {
             return;
         }
         case SDL_KEYMAPCHANGED: refreshKeyboardLayoutFromSdl(); return;
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // touches arrive as touches
-            motionPending_ = true;
-            motionPosition_ = {static_cast<float>(e.motion.x), static_cast<float>(screenHeight_ - e.motion.y)};
-            motionDelta_ += Vec2(static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
-            return;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
@@ -134,24 +152,6 @@ void InputSystem::handleSdlEvent(const SDL_Event& e) {
                     break;
                 }
             removeDevice(d->id());
-            return;
-        }
-        case SDL_CONTROLLERAXISMOTION: {
-            InputDevice* d = findSdlDevice(e.caxis.which);
-            if (!d || d->kind() != DeviceKind::Gamepad) return;
-            float v = static_cast<float>(e.caxis.value) * kAxisScale;
-            auto* g = static_cast<Gamepad*>(d);
-            bool first = false;
-            switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: first = g->setAxisLater(GamepadAxis::LeftX, v); break;
-                case SDL_CONTROLLER_AXIS_LEFTY: first = g->setAxisLater(GamepadAxis::LeftY, -v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: first = g->setAxisLater(GamepadAxis::RightX, v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: first = g->setAxisLater(GamepadAxis::RightY, -v); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: g->setAxis(GamepadAxis::LeftTrigger, v); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: g->setAxis(GamepadAxis::RightTrigger, v); break;
-                default: break;
-            }
-            if (first) padsPending_.push_back(g);
             return;
         }
         case SDL_CONTROLLERBUTTONDOWN:

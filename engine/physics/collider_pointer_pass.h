@@ -23,7 +23,8 @@ class PhysicsWorld;
 /// frame hook may; a target destroyed meanwhile simply gets no more hooks.
 class ColliderPointerPass {
 public:
-    /// Runs once per frame in the input step, after the UI.
+    /// Runs once per frame in the input step, after the UI. The samples are handled in list
+    /// order, so a press and release inside one frame over a collider is a click.
     void update(PhysicsWorld& world, const std::vector<PointerSample>& pointers,
                 const PointerToWorld* camera);
     /// Forgets every pointer without sending hooks (the scene is going away).

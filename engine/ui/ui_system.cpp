@@ -206,20 +206,26 @@ void UiSystem::processPointers(Scene& scene, const std::vector<PointerInput>& in
 
 void UiSystem::onInput(Scene& scene) {
     layout(scene);
+    std::vector<PointerInput> inputs = std::move(pending_);
+    pending_.clear();
+    std::vector<PointerSample> samples;
+    std::vector<PointerInput> lifted;
     if (source_) {
-        std::vector<PointerSample> samples = source_->pointers();
-        for (const PointerSample& s : samples)
-            pending_.push_back({s.pointerId, s.screenPosition, s.pressed, s.button, true});
+        samples = source_->pointers();
         // Pointers the source no longer lists have been lifted: they leave what they were over.
         for (auto& [id, state] : pointers_) {
             bool listed = false;
             for (const PointerSample& s : samples) listed = listed || s.pointerId == id;
-            if (!listed) pending_.push_back({id, state.position, false, 0, false});
+            if (!listed) lifted.push_back({id, state.position, false, 0, false});
         }
     }
-    std::vector<PointerInput> inputs = std::move(pending_);
-    pending_.clear();
     processPointers(scene, inputs);
+    sampleVerdicts_.clear();
+    for (const PointerSample& s : samples) {
+        handle(scene, {s.pointerId, s.screenPosition, s.pressed, s.button, true});
+        sampleVerdicts_.push_back(pointerOverUi(s.pointerId));
+    }
+    processPointers(scene, lifted);
 }
 
 void UiSystem::onLateFrame(Scene& scene) { layout(scene); }

@@ -49,8 +49,9 @@ struct ScreenQuad {
 };
 
 /// The UI's frame system. Step 1 (onInput): canvases and layout groups are laid out for the
-/// screen, then every pointer state given since the last frame (by `pointer()` or the
-/// source) is hit-tested in draw order, top first, and its events delivered through the
+/// screen, then every pointer state given since the last frame (by `pointer()`, then the
+/// source's samples, in their order: a press and release inside one frame are two states) is
+/// hit-tested in draw order, top first, and its events delivered through the
 /// components' pointer hooks: enter and exit to the objects from the hit up to its root,
 /// down, up, click (only when down and up land on the same target), and begin drag, drag and
 /// end drag once the pointer moved `dragThreshold` pixels while pressed. Step 6 (onLateFrame)
@@ -75,6 +76,9 @@ public:
     SceneObject* hitTest(Scene& scene, Vec2 screenPoint);
     /// True when the pointer was over a UI graphic at the last input step (colliders skip it).
     bool pointerOverUi(int pointerId) const;
+    /// Whether the UI took sample `index` of the source's list at its last input step: the
+    /// collider pass, which reads the same list after it, skips those samples.
+    bool sampleOverUi(size_t index) const { return index < sampleVerdicts_.size() && sampleVerdicts_[index]; }
     /// Handles pointer states now (the input step does this with the pending ones).
     void processPointers(Scene& scene, const std::vector<PointerInput>& inputs);
     /// The whole UI as screen quads, in drawing order.
@@ -110,6 +114,7 @@ private:
 
     std::vector<PointerInput> pending_;
     std::map<int, PointerState> pointers_;
+    std::vector<bool> sampleVerdicts_;  // per sample of the source's last list: over the UI
     const PointerSource* source_ = nullptr;
     FrameRenderer* renderer_ = nullptr;
 };

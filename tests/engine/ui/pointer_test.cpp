@@ -204,3 +204,33 @@ TEST(UiPointerEvents, EventsOfAPressCarryThePressedCanvasCamera) {
         EXPECT_EQ(recorder->seen, c.seen);
     }
 }
+
+namespace {
+// The input layer's side: one frame's samples, in order.
+struct FrameSamples : PointerSource {
+    std::vector<PointerSample> samples;
+    std::vector<PointerSample> pointers() const override { return samples; }
+};
+}  // namespace
+
+// A frame's samples are handled in their order, and each is marked for the colliders by
+// whether the UI took it there.
+TEST(UiPointerEvents, SourceSamplesOfOneFrameAreHandledInOrderAndMarkedOneByOne) {
+    EventScene w;
+    FrameSamples source;
+    w.ui.setPointerSource(&source);
+    source.samples = {{-1, {250, 300}, true}, {-1, {400, 500}, false}};
+    w.engine.runFrame(0.02f);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "A:up"}));
+    EXPECT_TRUE(w.ui.sampleOverUi(0));
+    EXPECT_FALSE(w.ui.sampleOverUi(1));
+    EXPECT_FALSE(w.ui.sampleOverUi(2));
+    w.log.clear();
+    source.samples = {{0, {550, 300}, true}, {0, {550, 300}, false}};
+    w.engine.runFrame(0.02f);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"B:enter", "B:down", "B:up", "B:click"}));
+    source.samples.clear();
+    w.engine.runFrame(0.02f);
+    EXPECT_EQ(w.log.back(), "B:exit") << "a touch the source no longer lists is lifted";
+    w.ui.setPointerSource(nullptr);
+}
