@@ -12,12 +12,15 @@
 #include "game/effects/register_layered_types.h"
 #include "game/effects/register_shadow_reflection_types.h"
 #include "game/input/register_input_types.h"
+#include "game/minigames/ball/register_ball_types.h"
 #include "game/minigames/cocktail/register_cocktail_types.h"
+#include "game/minigames/puzzle/register_puzzle_types.h"
 #include "game/minigames/rhythm/register_rhythm_types.h"
 #include "game/minigames/warehouse/register_warehouse_types.h"
 #include "game/player/register_player_types.h"
 #include "game/player/register_touch_camera_types.h"
 #include "game/state/register_state_types.h"
+#include "game/ui/register_settings_types.h"
 #include "game/ui/register_story_ui_types.h"
 #include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
@@ -42,8 +45,11 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerLayeredTypes(registry);
     game::registerWarehouseTypes(registry);
     game::registerCocktailTypes(registry);
+    game::registerPuzzleTypes(registry);
+    game::registerBallTypes(registry);
     game::registerAudioTypes(registry);
     game::registerShadowAndReflectionTypes(registry);
+    game::registerSettingsTypes(registry);
     game::registerStoryUiTypes(registry);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/layered/layered_registration.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_device.h"
+#include "engine/render/render_pipeline_asset.h"
 #include "engine/render/render_registration.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/asset_cache.h"
@@ -33,10 +34,14 @@
 #include "game/input/use_test.h"
 #include "game/player/register_player_types.h"
 #include "game/shared/engine_scene_bridge.h"
+#include "game/ui/graphics_settings_manager.h"
 
 namespace app {
 
 namespace {
+
+/// The render-pipeline settings the game draws with, under content/.
+constexpr const char* kPipelineFile = "render/pipeline.json";
 
 /// The UI properties clip tracks may animate (faders, pictures, panels), under the names the
 /// UI types are registered with.
@@ -109,6 +114,10 @@ GameWorld::GameWorld(const WorldOptions& options) : parts_(std::make_unique<Part
 
     engine::WindowSettings window;
     window.title = "Adventure";
+    // Multisampling is a hint a window takes when it is made: the anti-aliasing chosen on the
+    // settings screen shows from the next start.
+    window.multisampleCount = game::GraphicsSettingsManager::validSampleCount(
+        p.settings->getInt(game::GraphicsSettingsManager::AAKey, 0));
     p.device = engine::RenderDevice::open(window, !options.window);
     const bool windowed = !p.device->headless();
 
@@ -134,6 +143,9 @@ GameWorld::GameWorld(const WorldOptions& options) : parts_(std::make_unique<Part
     p.uiDraw = std::make_unique<UiDrawPass>(p.ui, p.renderer->frameRenderer());
     p.engine.addSystem(p.uiDraw.get());
     engine::registerRenderAssetLoaders(p.assets);
+    // The project's render-pipeline settings; a settings screen refers to the same file.
+    if (std::filesystem::exists(p.assets.contentRoot() / kPipelineFile))
+        p.renderer->setPipeline(p.assets.load<engine::RenderPipelineAsset>(kPipelineFile));
     // The audio system joins the frame itself (adding it again would mix every frame twice).
     p.audio = std::make_unique<engine::AudioSystem>(p.engine, !options.audioDevice,
                                                     options.audioSampleRate);

@@ -66,7 +66,7 @@ public:
 
     /// Exposes the level of `group` under the parameter `name` (one parameter per group).
     bool exposeParameter(const std::string& name, std::string_view group);
-    /// Sets an exposed level in dB, clamped to -80..+20; unknown names and NaN are refused
+    /// Sets an exposed level in dB, clamped to -80..+24; unknown names and NaN are refused
     /// with a warning.
     bool setParameter(std::string_view name, float db);
     /// The current value of an exposed level in dB; nothing (and a warning) for an unknown name.

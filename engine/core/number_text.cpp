@@ -1,5 +1,6 @@
 #include "engine/core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -70,6 +71,15 @@ bool stripPlus(std::string_view& t) {
 
 std::string floatText(float value) { return shortestText(value, 7); }
 std::string doubleText(double value) { return shortestText(value, 15); }
+
+std::string fixedText(float value, int decimals) {
+    if (!std::isfinite(value)) return floatText(value);
+    // to_chars never consults the locale; 64 places hold the widest float with 9 decimals.
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                std::clamp(decimals, 0, 9));
+    return std::string(buf, result.ptr);
+}
 
 std::optional<double> parseDecimal(std::string_view text) {
     text = trim(text);

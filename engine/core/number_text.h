@@ -10,6 +10,9 @@ namespace engine {
 /// A float's default text form: '.' separator, shortest form of at most 7 significant digits,
 /// no trailing zeros (20 -> "20", 0.25 -> "0.25", 1e-8 -> "1E-08").
 std::string floatText(float value);
+/// A float with exactly `decimals` digits after '.' (0..9; rounded to nearest), whatever the
+/// locale: fixedText(1.5f, 2) -> "1.50". NaN and infinities read as floatText writes them.
+std::string fixedText(float value, int decimals);
 /// The same rule for doubles with at most 15 significant digits (Lua numbers).
 std::string doubleText(double value);
 /// "True" / "False", the form the game's log lines use.

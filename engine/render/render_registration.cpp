@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/render_pipeline_asset.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_sheet.h"
@@ -180,6 +181,10 @@ void registerRenderAssetLoaders(AssetCache& assets) {
         }
         return material;
     });
+    assets.registerLoader<RenderPipelineAsset>(
+        [](const std::filesystem::path& file, std::string& error) -> AssetPtr {
+            return RenderPipelineAsset::load(file, error);
+        });
 }
 
 }  // namespace engine

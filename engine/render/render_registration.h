@@ -12,7 +12,8 @@ void registerRenderTypes(ComponentRegistry& registry);
 
 /// Asset paths: "x.png" a texture or its sprite sheet; "x.png#name" one sprite of the sheet
 /// ("x.png" alone as a sprite: the sheet's first sprite); "x.material.json" a material
-/// {"color": [r, g, b, a], "mainTextureOffset": [x, y]}.
+/// {"color": [r, g, b, a], "mainTextureOffset": [x, y]}; render-pipeline settings
+/// {"renderScale": 1} (RenderPipelineAsset).
 void registerRenderAssetLoaders(AssetCache& assets);
 
 }  // namespace engine

@@ -52,6 +52,7 @@ void SceneRenderer::drawCamera(Camera& camera, const FrameContent& content) {
 }
 
 void SceneRenderer::renderScene(Scene& scene) {
+    if (pipeline_) device_.setRenderScale(pipeline_->renderScale());
     device_.beginFrame();
     collect(scene, content_);
     std::vector<Camera*> cameras;

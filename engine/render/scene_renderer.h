@@ -2,9 +2,12 @@
 // camera drawn at the render step, the finished frame shown at the end of the frame.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/frame_system.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_device.h"
+#include "engine/render/render_pipeline_asset.h"
 
 namespace engine {
 
@@ -34,6 +37,13 @@ public:
     /// objects, masks and lights.
     static void collect(const Scene& scene, FrameContent& out);
 
+    /// The render-pipeline settings to draw with (null: the device's own render scale stays);
+    /// their render scale reaches the device at the start of every scene render.
+    void setPipeline(std::shared_ptr<RenderPipelineAsset> pipeline) {
+        pipeline_ = std::move(pipeline);
+    }
+    const std::shared_ptr<RenderPipelineAsset>& pipeline() const { return pipeline_; }
+
     RenderDevice& device() { return device_; }
     FrameRenderer& frameRenderer() { return frame_; }
     /// Sprites drawn by the last camera pass.
@@ -45,6 +55,7 @@ private:
     RenderDevice& device_;
     FrameRenderer frame_;
     FrameContent content_;
+    std::shared_ptr<RenderPipelineAsset> pipeline_;
 };
 
 }  // namespace engine

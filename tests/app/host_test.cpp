@@ -8,7 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input_test_feed.h"
+#include "engine/render/render_device.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/settings/settings_store.h"
 #include "engine/ui/rect_box.h"
 #include "game/player/move2.h"
 #include "tests/support/temp_data_folder.h"
@@ -94,6 +97,31 @@ TEST_F(HostTest, TouchControlsAppearWithATouchscreenAndATapClicksAButton) {
     feed->touchEnd(0, {5, 5});
     frames(1);
     EXPECT_TRUE(find("Game Menu")->activeSelf());
+}
+
+// The stored anti-aliasing is the window's multisample hint from the start (a count no window
+// takes reads as none), and the renderer draws with the project's pipeline settings.
+TEST_F(HostTest, TheStoredAntiAliasingAndThePipelineAreTakenAtStart) {
+    struct Case {
+        int stored, samples;
+    };
+    for (Case c : {Case{4, 4}, Case{3, 0}}) {
+        SCOPED_TRACE(c.stored);
+        {
+            engine::SettingsStore store(data.path() / engine::SettingsStore::kFileName);
+            store.setInt("AntiAliasing", c.stored);
+            ASSERT_TRUE(store.save());
+        }
+        open("");
+        auto& services = host->engine().services();
+        EXPECT_EQ(services.get<engine::RenderDevice>()->multisampleCount(), c.samples);
+        auto* renderer = services.get<engine::SceneRenderer>();
+        ASSERT_NE(renderer->pipeline(), nullptr);
+        EXPECT_EQ(renderer->pipeline()->assetPath(), "render/pipeline.json");
+        host->shutdown();
+        host.reset();
+        engine::ProcessReset::runAll();
+    }
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ void WarehouseJobManager::addInvoiceRow(const std::string& rowText) {
                            gameObject().name(), rowTemplate->name());
         return;
     }
+    // The template may be kept hidden in the scene; its rows show.
+    row->setActive(true);
     // A row without a text keeps the template's look.
     if (auto* text = row->getComponentInChildren<engine::Text>()) {
         text->text = rowText;

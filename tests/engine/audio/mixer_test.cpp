@@ -200,7 +200,9 @@ TEST(Mixer, ExposedParameterInDecibelsMapsToGain) {
         {"0 dB is unity", 0.0f, 0.0f, 1.0f},
         {"-6 dB halves", -6.0206f, -6.0206f, 0.5f},
         {"+20 dB is ten times", 20.0f, 20.0f, 10.0f},
-        {"above +20 dB clamps", 23.0f, 20.0f, 10.0f},
+        {"+23 dB, the loudest volume setting", 23.0f, 23.0f, 14.125375f},
+        {"+24 dB is the cap", 24.0f, 24.0f, 15.848932f},
+        {"above +24 dB clamps", 30.0f, 24.0f, 15.848932f},
         {"-inf is silent", -std::numeric_limits<float>::infinity(), -80.0f, 0.0f},
     };
     for (const Case& c : cases) {

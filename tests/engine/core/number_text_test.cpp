@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -17,6 +19,28 @@ TEST(FloatText, ShortestFormWithoutTrailingZeros) {
         {0.0f, "0"},    {1e-8f, "1E-08"}, {12345678.0f, "1.234568E+07"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::floatText(c.value), c.text) << c.value;
+}
+
+TEST(FixedText, ExactlyTheAskedDecimalsWithAPoint) {
+    struct Case {
+        float value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1.5f, 2, "1.50"},   {1.0f, 2, "1.00"},    {0.125f, 2, "0.12"},  // ties to even
+        {0.126f, 2, "0.13"}, {-0.5f, 1, "-0.5"},   {2.0f, 0, "2"},
+        {1.25f, -3, "1"},    {0.1f, 12, "0.100000001"},  // at most 9 decimals
+        {std::numeric_limits<float>::quiet_NaN(), 2, "NaN"},
+        {std::numeric_limits<float>::infinity(), 2, "Infinity"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::fixedText(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+    // A locale with a decimal comma changes nothing.
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) EXPECT_EQ(engine::fixedText(1.5f, 2), "1.50");
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ParseDecimal, IgnoresLocaleAndRejectsGarbage) {

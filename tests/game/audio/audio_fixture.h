@@ -1,5 +1,5 @@
-// Shared set-up of the music and clip-player suites: a test world with physics and a headless
-// audio system, tone clips under "music/", and scenes written as scene data — a music manager,
+// Shared set-up of the music and clip-player suites: the game world (mixing at a low rate), tone
+// clips under "music/", and scenes written as scene data — a music manager,
 // box-shaped music zones along x and a kinematic hero tagged "Player" carrying a solid box
 // (half width 0.2) and a sensor circle (radius 0.3).
 #pragma once
@@ -12,17 +12,13 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "engine/physics/physics_registration.h"
-#include "engine/physics/physics_system.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/music_zone.h"
-#include "game/audio/register_audio_types.h"
 #include "tests/support/test_world.h"
 
 namespace audio_test {
@@ -48,20 +44,11 @@ public:
 
     AudioTest() {
         engine::Log::setStderrEnabled(false);
-        world.engine.addSystem(&physics);
-        auto& registry = world.registry();
-        engine::registerPhysicsTypes(registry);
-        engine::registerAudioTypes(registry);
-        game::registerAudioTypes(registry);
         // 30 s sines of 250 Hz: whole cycles in every 32 samples, so no DC in a spectrum.
         for (const char* name : {"a", "b", "c", "d"}) {
             clips.push_back(engine::AudioClip::tone(name, engine::Waveform::Sine, 250, 30, kRate));
             world.assets.put(clipPath(name), clips.back());
         }
-    }
-    ~AudioTest() override {
-        world.engine.unloadScene();
-        world.engine.removeSystem(&physics);
     }
 
     static std::string clipPath(const std::string& name) { return "music/" + name + ".wav"; }
@@ -130,10 +117,14 @@ public:
     void heroTo(float x) { find("Hero")->transform().setPosition({x, 0, 0}); }
     void frames(int n, float dt) { world.frames(n, dt); }
 
+    static app::WorldOptions options() {
+        app::WorldOptions o = testing_support::gameWorldOptions();
+        o.audioSampleRate = kRate;
+        return o;
+    }
+
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
-    engine::PhysicsSystem physics;
-    testing_support::TestWorld world;
-    engine::AudioSystem audio{world.engine, true, kRate};
+    testing_support::TestWorld world{options()};
     engine::LogCapture log;
     engine::Scene* scene = nullptr;
 };

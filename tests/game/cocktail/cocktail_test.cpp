@@ -15,7 +15,9 @@
 #include "engine/core/transform.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_registration.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/ui_types.h"
 #include "game/minigames/cocktail/register_cocktail_types.h"
 #include "tests/support/test_world.h"
@@ -243,6 +245,36 @@ TEST_F(CocktailTest, NoDrinkListReadsAsEmpty) {
     frames(1);
     EXPECT_EQ(glass->active(), nullptr);
     EXPECT_EQ(glass->volume(), 0);
+}
+
+// A bottle control on the canvas: its press starts its drink (a fixed argument), its release
+// stops it, wherever the pointer is let go.
+TEST_F(CocktailTest, ABottleControlPoursWhileHeld) {
+    engine::Screen::setSize({800, 600});
+    engine::UiSystem ui;
+    world.engine.addSystem(&ui);
+    std::string sceneText = kScene;
+    const std::string last = "]}]}\n]}";
+    sceneText.replace(sceneText.rfind(last), last.size(), R"(]}]},
+  {"id": 5, "name": "ColaBottle", "parent": 1, "components": [
+    {"type": "RectBox", "sizeDelta": [100, 100]}, {"type": "Image"},
+    {"type": "PointerEventForwarder",
+     "onDown": [{"target": 4, "component": "Cocktail", "method": "StartPouring", "args": [1]}],
+     "onUp": [{"target": 4, "component": "Cocktail", "method": "StopPouring"}]}]}
+]})");
+    load(sceneText);
+    ui.pointer({-1, {400, 300}, true});
+    frames(3);  // the press reaches the input step before the glass pours
+    ui.pointer({-1, {10, 10}, true});
+    frames(1);
+    ui.pointer({-1, {10, 10}, false});
+    frames(2);
+    EXPECT_FLOAT_EQ(float(poured("Drink.Cola")), 20);
+    EXPECT_EQ(glass->active(), nullptr);
+    EXPECT_FALSE(stream()->isPlaying());
+    world.engine.unloadScene();
+    world.engine.removeSystem(&ui);
+    engine::Screen::setSize({1280, 720});
 }
 
 TEST_F(CocktailTest, LuaConditionsReadWhatWasPoured) {

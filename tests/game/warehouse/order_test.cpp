@@ -131,6 +131,17 @@ TEST_F(OrderTest, ANewOrderReplacesTheOldRowsAtTheFramesEnd) {
     EXPECT_EQ(rows(), std::vector<std::string>{"- 3 x Креветки"});
 }
 
+TEST_F(OrderTest, AHiddenRowTemplateGivesShownRows) {
+    std::string sceneText = kScene;
+    const std::string row = R"("name": "RowTemplate", "parent": 1,)";
+    sceneText.replace(sceneText.find(row), row.size(), row + R"( "active": false,)");
+    load(sceneText);
+    deal({{Fish::Mussels, 2}});
+    EXPECT_EQ(rows(), std::vector<std::string>{"- 2 x Мидии"});
+    EXPECT_TRUE(find("Rows")->transform().child(0)->gameObject().activeInHierarchy());
+    EXPECT_FALSE(find("RowTemplate")->activeSelf());
+}
+
 TEST_F(OrderTest, ARowWithoutTextKeepsTheTemplatesLook) {
     std::string sceneText = kScene;
     const std::string label = R"({"type": "Text", "enabled": false, "text": "row"})";
