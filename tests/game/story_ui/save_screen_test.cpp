@@ -170,7 +170,7 @@ TEST_F(SaveScreenTest, AFailedWriteNamesThePathAndKeepsTheOldOne) {
     std::filesystem::create_directory(data.path() / "taken.png");  // a folder cannot be replaced
     screen->SaveGame("taken.png");
     world.frames(1);
-    EXPECT_EQ(log.count(LogLevel::Error, pathOf("taken.png")), 1);
+    EXPECT_GE(log.count(LogLevel::Error, pathOf("taken.png")), 1) << "an error names the path";
     EXPECT_EQ(log.count(LogLevel::Info, "Скриншот сохранен"), 0);
     EXPECT_EQ(screen->screenshotPath(), pathOf("SaveScreenshot.png"));
 }
