@@ -53,12 +53,7 @@ bool GameHost::start() {
 
 bool GameHost::author() {
     if (options_.authorCommand == kEditPassCommand)
-        return engine::runAuthoringEditPass(world_.engine(), world_.assets(), options_.authorScene);
-    if (options_.authorObject.empty()) {
-        engine::Log::error("author '{}': --object names the object to run it on",
-                           options_.authorCommand);
-        return false;
-    }
+        return engine::runEditPass(world_.engine(), world_.assets(), options_.authorScene);
     return engine::runAuthoringCommand(world_.engine(), world_.assets(), options_.authorScene,
                                        options_.authorObject, options_.authorCommand,
                                        options_.authorArgs);

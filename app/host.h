@@ -26,8 +26,6 @@ public:
 
     /// Loads the build list and the start scene; false when the content cannot be used.
     bool start();
-    /// The authoring command that runs the edit pass instead of a method.
-    static constexpr const char* kEditPassCommand = "edit-pass";
     /// Runs the authoring command of the options; false when it failed.
     bool author();
     /// Runs one frame of `dt` unscaled seconds.

@@ -22,14 +22,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
         cli.add_subcommand("author", "Run an authoring command on a scene file and save it");
     author
         ->add_option("command", out.authorCommand,
-                     "The command (a method of the object's component), or edit-pass to run "
-                     "the edit-mode components once")
+                     "The command (a method of the object's component), or edit-pass")
         ->required();
     author->add_option("--scene", out.authorScene, "The scene file")->required();
-    author->add_option("--object", out.authorObject, "The object's name (for a command)");
+    author->add_option("--object", out.authorObject,
+                       "The object's name (every command but edit-pass)");
     author->add_option("--arg", out.authorArgs, "An argument of the command (repeat for more)");
     try {
         cli.parse(argc, argv);
+        if (author->parsed() && out.authorCommand != kEditPassCommand && out.authorObject.empty())
+            throw CLI::RequiredError("--object");
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }

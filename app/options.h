@@ -26,6 +26,10 @@ struct Options {
     std::vector<std::string> authorArgs;
 };
 
+/// The authoring command that runs the edit pass; no method has this name (methods never
+/// hold a '-').
+inline constexpr const char* kEditPassCommand = "edit-pass";
+
 /// Parses argv; returns the exit code to stop with (help, bad options), or nullopt to run.
 std::optional<int> parseOptions(int argc, char** argv, Options& out);
 

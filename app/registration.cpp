@@ -9,6 +9,7 @@
 #include "engine/render/render_registration.h"
 #include "engine/ui/ui_types.h"
 #include "game/audio/register_audio_types.h"
+#include "game/effects/register_glitch_helper_types.h"
 #include "game/effects/register_layered_types.h"
 #include "game/effects/register_shadow_reflection_types.h"
 #include "game/input/register_input_types.h"
@@ -51,6 +52,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerShadowAndReflectionTypes(registry);
     game::registerSettingsTypes(registry);
     game::registerStoryUiTypes(registry);
+    game::registerGlitchAndHelperTypes(registry);
 }
 
 }  // namespace app

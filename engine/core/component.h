@@ -112,6 +112,9 @@ private:
     bool startQueued_ = false;
     bool destroyRequested_ = false;
     bool running_ = false;  // cached isRunning: the frame loop reads only this
+    // Routines of the scene's table owned by this component: destroying a component that owns
+    // none (most do) skips the walk over every routine of the scene.
+    uint32_t ownedRoutines_ = 0;
     void refreshRunning();
 };
 

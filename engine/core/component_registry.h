@@ -43,6 +43,8 @@ struct CallResult {
 
 struct FieldInfo {
     std::string name;
+    /// Shown above the field where scene data is edited (empty: none).
+    std::string header;
     /// Reads the field from scene data; returns an error text, or "" on success.
     std::function<std::string(Component&, const nlohmann::json&, FieldReader&)> read;
     std::function<nlohmann::json(const Component&, FieldWriter&)> write;
@@ -219,12 +221,14 @@ template <typename T>
 class ComponentRegistry::Builder {
 public:
     Builder(ComponentType& t) : type_(t) {}
-    /// A scene-data field bound to a member.
+    /// A scene-data field bound to a member, optionally with a header shown above it where
+    /// scene data is edited.
     template <typename M, typename B>
-    Builder& field(const std::string& name, M B::*member) {
+    Builder& field(const std::string& name, M B::*member, std::string header = {}) {
         static_assert(std::is_base_of_v<B, T>, "the member must belong to the component or a base");
         FieldInfo f;
         f.name = name;
+        f.header = std::move(header);
         f.read = [member](Component& c, const nlohmann::json& j, FieldReader& r) {
             return FieldCodec<M>::read(static_cast<T&>(c).*member, j, r);
         };

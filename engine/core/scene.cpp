@@ -353,6 +353,7 @@ RoutineId Scene::startRoutine(Component& owner, Routine routine) {
     rec->top = routine.release();
     rec->top.promise().state = rec->state.get();
     RoutineId id = rec->id;
+    ++owner.ownedRoutines_;
     routines_.emplace(id, std::move(rec));
     resume(id);
     return id;
@@ -374,8 +375,12 @@ void Scene::resume(RoutineId id) {
 void Scene::kill(RoutineId id) {
     auto it = routines_.find(id);
     if (it == routines_.end()) return;
-    if (it->second->running) {
-        it->second->cancelled = true;
+    RoutineRecord& record = *it->second;
+    // Counted off once, when first stopped: a routine stopped while it runs may outlive its
+    // owner until it reaches its next wait.
+    if (!record.cancelled) --record.owner->ownedRoutines_;
+    if (record.running) {
+        record.cancelled = true;
         return;
     }
     auto rec = std::move(it->second);
@@ -387,6 +392,7 @@ void Scene::kill(RoutineId id) {
 void Scene::stopRoutine(RoutineId id) { kill(id); }
 
 void Scene::stopRoutinesOf(const Component& owner) {
+    if (owner.ownedRoutines_ == 0) return;
     std::vector<RoutineId> ids;
     for (auto& [id, rec] : routines_)
         if (rec->owner == &owner) ids.push_back(id);

@@ -172,12 +172,20 @@ bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesyst
     return true;
 }
 
-bool runAuthoringEditPass(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile) {
+bool runEditPass(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile) {
     AuthoringSession session(engine, assets, sceneFile);
     if (!session.open()) return false;
-    session.scene().runEditPass();
+    // Collected first, in creation order: a hook may add or remove components.
+    std::vector<Ref<Component>> editMode;
+    for (Component* c : session.scene().components())
+        if (c->type() && c->type()->runsInEditMode && c->isActiveAndEnabled()) editMode.emplace_back(c);
+    for (auto& c : editMode)
+        if (c && c->isActiveAndEnabled()) c->onStart();
+    for (auto& c : editMode)
+        if (c && c->isActiveAndEnabled()) c->onFrame();
     if (!session.save()) return false;
-    Log::info("'{}': ran the edit pass and saved the scene", sceneFile.string());
+    Log::info("'{}': ran the edit pass over {} component(s) and saved the scene", sceneFile.string(),
+              editMode.size());
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Authoring commands: open a scene file for authoring (no play hooks), run one registered
-// method of a named object's component, and write what it changed back to the file.
+// method of a named object's component, or the edit pass of the components that also run
+// while a scene is laid out, and write what changed back to the file.
 #pragma once
 
 #include <filesystem>
@@ -22,9 +23,10 @@ bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesyst
                          const std::string& objectName, const std::string& command,
                          std::span<const std::string> args = {});
 
-/// Opens the scene for authoring, runs one edit pass (Scene::runEditPass: the edit-mode
-/// components' onCreate, onEnable, onStart and one onFrame) and rewrites the file with the
-/// component fields that changed, like a command. False with a logged error naming the file.
-bool runAuthoringEditPass(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile);
+/// The edit pass: on the scene opened without playing, every enabled component on an active
+/// object whose type runs in edit mode gets onStart, then (all of them, in creation order)
+/// one onFrame; the component fields that changed are written back as runAuthoringCommand
+/// does. Returns false with a logged error when the file cannot be read or is refused.
+bool runEditPass(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile);
 
 }  // namespace engine

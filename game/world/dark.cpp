@@ -4,14 +4,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/shared/sprite_fade.h"
 #include "game/world/trigger_filters.h"
 
 namespace game {
-
-namespace {
-/// Alpha change per second of frame time.
-constexpr float kFadeRate = 4;
-}  // namespace
 
 void Dark::onTriggerEnter(engine::Collider& other) {
     if (!trigger_filters::isPlayer(other)) return;
@@ -68,13 +64,7 @@ void Dark::fadeObject(engine::SceneObject& obj, bool in) {
 }
 
 engine::Routine Dark::fade(engine::Ref<engine::SpriteRenderer> sprite, bool in) {
-    engine::Color color = sprite->color;
-    const float end = in ? 1.0f : 0.0f;
-    while (in ? color.a < 1 : color.a > 0) {
-        color.a = engine::moveTowards(color.a, end, kFadeRate * time().deltaTime);
-        if (auto* s = sprite.get()) s->color = color;
-        co_await engine::nextFrame();
-    }
+    co_await fadeSpriteAlpha(time(), std::move(sprite), in);
     if (!DarkTransEnd.empty()) DarkTransEnd.invoke();
 }
 

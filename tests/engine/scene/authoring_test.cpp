@@ -121,6 +121,59 @@ TEST(AuthoringTest, FieldsTheCommandDidNotChangeKeepTheirTextInTheFile) {
 
 namespace {
 
+/// Writes a trace of its hooks into a shared text field of the object named "Log".
+class Traced : public engine::Component {
+public:
+    std::string label;
+    std::string trace;
+    engine::Ref<engine::SceneObject> log;
+    void note(const char* hook) {
+        if (auto* o = log.get())
+            if (auto* t = o->getComponent<Traced>()) t->trace += label + "." + hook + " ";
+    }
+    void onCreate() override { note("create"); }
+    void onStart() override { note("start"); }
+    void onFrame() override { note("frame"); }
+};
+class EditTraced : public Traced {};
+
+TEST(AuthoringTest, TheEditPassStartsThenFramesEditModeComponentsOnceAndSavesWhatChanged) {
+    testing_support::TestWorld world;
+    world.registry().add<Traced>("Traced").field("label", &Traced::label).field("trace", &Traced::trace).field("log", &Traced::log);
+    world.registry()
+        .add<EditTraced>("EditTraced")
+        .field("label", &EditTraced::label)
+        .field("log", &EditTraced::log)
+        .editMode();
+    test::TempDataFolder dir;
+    auto file = dir.path() / "scene.json";
+    const std::string text = R"({"name": "Edit", "objects": [
+        {"id": 1, "name": "Log", "components": [{"type": "Traced", "label": "log", "trace": ""}]},
+        {"id": 2, "name": "A", "components": [{"type": "EditTraced", "label": "a", "log": 1}]},
+        {"id": 3, "name": "Play", "components": [{"type": "Traced", "label": "play", "log": 1}]},
+        {"id": 4, "name": "Off", "active": false, "components": [{"type": "EditTraced", "label": "off", "log": 1}]},
+        {"id": 5, "name": "B", "components": [{"type": "EditTraced", "label": "b", "log": 1},
+                                              {"type": "EditTraced", "label": "disabled", "log": 1, "enabled": false}]}
+    ]})";
+    std::ofstream(file) << text;
+    ASSERT_TRUE(engine::runEditPass(world.engine, world.assets, file));
+    auto doc = nlohmann::json::parse(*engine::readFile(file));
+    EXPECT_EQ(doc["objects"][0]["components"][0]["trace"], "a.start b.start a.frame b.frame ")
+        << "no play hooks, nothing inactive or disabled, every start before the frames";
+    EXPECT_EQ(doc["objects"][4]["components"][1]["enabled"], false);
+    EXPECT_EQ(doc["name"], "Edit");
+
+    engine::LogCapture log;
+    std::ofstream(file) << R"({"objects": [{"id": 1, "name": "Log", "bogus": 1}]})";
+    const std::string refused = *engine::readFile(file);
+    EXPECT_FALSE(engine::runEditPass(world.engine, world.assets, file));
+    EXPECT_EQ(*engine::readFile(file), refused) << "a refused file is not touched";
+}
+
+}  // namespace
+
+namespace {
+
 /// A command taking arguments.
 class Placer : public engine::Component {
 public:
@@ -186,32 +239,15 @@ public:
 };
 class PlayRecorder : public EditRecorder {};
 
-TEST(AuthoringTest, TheEditPassReachesOnlyEditModeComponentsOfActiveObjects) {
+TEST(AuthoringTest, TheSceneEditPassGivesEditModeComponentsTheirHooksAndOneFrameEachCall) {
     testing_support::TestWorld world;
     world.registry().add<EditRecorder>("EditRecorder").field("frames", &EditRecorder::frames).editMode();
     world.registry().add<PlayRecorder>("PlayRecorder").field("frames", &PlayRecorder::frames);
-    test::TempDataFolder dir;
-    auto file = dir.path() / "scene.json";
-    std::ofstream(file) << R"({"objects": [
-        {"id": 1, "name": "Edit", "components": [{"type": "EditRecorder"}, {"type": "PlayRecorder"}]},
-        {"id": 2, "name": "Off", "active": false, "components": [{"type": "EditRecorder"}]},
-        {"id": 3, "name": "Child", "parent": 2, "components": [{"type": "EditRecorder"}]},
-        {"id": 4, "name": "Disabled", "components": [{"type": "EditRecorder", "enabled": false}]}
-    ]})";
-    editJournal.clear();
-    ASSERT_TRUE(engine::runAuthoringEditPass(world.engine, world.assets, file));
-    EXPECT_EQ(editJournal, (std::vector<std::string>{"Edit:create", "Edit:enable", "Disabled:create",
-                                                     "Edit:start", "Edit:frame"}));
-    auto doc = nlohmann::json::parse(*engine::readFile(file));
-    EXPECT_EQ(doc["objects"][0]["components"][0]["frames"], 1) << "what the pass changed is saved";
-    EXPECT_FALSE(doc["objects"][0]["components"][1].contains("frames"));
-    EXPECT_FALSE(doc["objects"][3]["components"][0].contains("frames"));
-
-    // A second tick is one more frame; a playing scene is left to the frame loop.
     auto scene = world.engine.makeScene("Editing");
     scene->setPlaying(false);
     engine::SceneObject& o = scene->createObject("Again");
     o.addComponent<EditRecorder>();
+    scene->createObject("Play").addComponent<PlayRecorder>();
     editJournal.clear();
     scene->runEditPass();
     scene->runEditPass();
@@ -219,7 +255,7 @@ TEST(AuthoringTest, TheEditPassReachesOnlyEditModeComponentsOfActiveObjects) {
                                                      "Again:frame", "Again:frame"}));
     editJournal.clear();
     world.scene().runEditPass();
-    EXPECT_TRUE(editJournal.empty());
+    EXPECT_TRUE(editJournal.empty()) << "a playing scene is left to the frame loop";
 }
 
 }  // namespace
