@@ -1,10 +1,13 @@
-// Audio: 32 sources mixed for 10 s against a plain loop summing the same buffers, and the cost
+// Audio: 32 sources mixed for 10 s against a plain loop summing the same buffers (at pitch 1) or
+// resampling them with the same linear interpolation (pitched), and the cost
 // of one 256-bin Blackman spectrum against the bare KissFFT transform of the same size.
 #include <benchmark/benchmark.h>
 #include <kiss_fftr.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -71,8 +74,40 @@ void plainSum(std::vector<float>& out) {
     }
 }
 
+// The pitched floor: each looping stereo clip read at `pitch` with linear interpolation between
+// neighbouring frames (position in 32.32 fixed point), scaled by the same gain as the mixer's
+// (volume 0.5, every other source through a -3 dB group), then clipped like the mixer's output.
+void plainResample(std::vector<float>& out, float pitch) {
+    const float groupGain = std::pow(10.0f, -3.0f / 20.0f);
+    const uint64_t step = uint64_t(std::llround(double(pitch) * 4294967296.0));
+    std::vector<uint64_t> positions(clips().size(), 0);
+    for (int done = 0; done < kRate * kSeconds; done += kChunk) {
+        std::fill(out.begin(), out.end(), 0.0f);
+        for (size_t c = 0; c < clips().size(); ++c) {
+            const float* in = clips()[c]->data().data();
+            const uint64_t length = uint64_t(clips()[c]->samples()) << 32;
+            const uint64_t last = length - (uint64_t(1) << 32);
+            const float gain = 0.5f * (c % 2 ? groupGain : 1.0f);
+            uint64_t pos = positions[c];
+            for (int k = 0; k < kChunk; ++k) {
+                const float* a = in + (pos >> 32) * 2;
+                const float* b = pos < last ? a + 2 : in;  // the last frame leads to the first
+                const float f = float(uint32_t(pos)) * (1.0f / 4294967296.0f);
+                out[2 * k] += gain * (a[0] + (b[0] - a[0]) * f);
+                out[2 * k + 1] += gain * (a[1] + (b[1] - a[1]) * f);
+                pos += step;
+                if (pos >= length) pos -= length;
+            }
+            positions[c] = pos;
+        }
+        for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 // The project's figure is the mixer's time; the baseline runs in the same iteration.
-void mixVersusPlainSum(benchmark::State& state, float pitch) {
+template <typename Baseline>
+void mixVersus(benchmark::State& state, float pitch, const char* baselineCounter, Baseline baseline) {
     std::vector<float> out(size_t(kChunk) * 2);
     clips();
     double mixerTotal = 0, baselineTotal = 0;
@@ -81,7 +116,7 @@ void mixVersusPlainSum(benchmark::State& state, float pitch) {
         mixWithMixer(out, pitch);
         benchmark::DoNotOptimize(out.data());
         auto t1 = Clock::now();
-        plainSum(out);
+        baseline(out);
         auto t2 = Clock::now();
         mixerTotal += seconds(t1 - t0);
         baselineTotal += seconds(t2 - t1);
@@ -89,15 +124,17 @@ void mixVersusPlainSum(benchmark::State& state, float pitch) {
     }
     const double n = double(state.iterations());
     state.counters["mixer_ms"] = 1e3 * mixerTotal / n;
-    state.counters["plain_sum_ms"] = 1e3 * baselineTotal / n;
+    state.counters[baselineCounter] = 1e3 * baselineTotal / n;
     state.counters["ratio"] = mixerTotal / baselineTotal;
 }
 
 void BM_Mix32SourcesFor10s(benchmark::State& state) {
-    mixVersusPlainSum(state, 1.0f);
+    mixVersus(state, 1.0f, "plain_sum_ms", plainSum);
 }
 void BM_Mix32SourcesFor10sPitched(benchmark::State& state) {
-    mixVersusPlainSum(state, 1.1f);
+    constexpr float kPitch = 1.1f;
+    mixVersus(state, kPitch, "plain_resample_ms",
+              [](std::vector<float>& out) { plainResample(out, kPitch); });
 }
 
 void BM_Spectrum256Blackman(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Frame cost of the scene object model against plain loops doing the same work.
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -9,15 +10,9 @@
 
 #include "engine/core/engine.h"
 
-namespace {
-
-struct Work : engine::Component {
-    float acc = 0;
-    void onStep() override { acc += 1; }
-    void onFrame() override { acc += 2; }
-    void onLateFrame() override { acc += 3; }
-};
-
+// Outside the anonymous namespace: a closed hierarchy would let the compiler prove the only
+// type and inline the calls. The overrides stay calls, as a component's hooks are in the engine.
+namespace bench_core {
 struct PlainBase {
     virtual ~PlainBase() = default;
     virtual void onStep() = 0;
@@ -26,12 +21,54 @@ struct PlainBase {
 };
 struct PlainWork : PlainBase {
     float acc = 0;
+    [[gnu::noinline]] void onStep() override { acc += 1; }
+    [[gnu::noinline]] void onFrame() override { acc += 2; }
+    [[gnu::noinline]] void onLateFrame() override { acc += 3; }
+};
+}  // namespace bench_core
+
+namespace {
+
+using bench_core::PlainBase;
+using bench_core::PlainWork;
+
+struct Work : engine::Component {
+    float acc = 0;
     void onStep() override { acc += 1; }
     void onFrame() override { acc += 2; }
     void onLateFrame() override { acc += 3; }
 };
 
+
 constexpr int kObjects = 10000;
+
+// The honest floor: the same virtual calls on objects the compiler cannot see the type of.
+// The objects come from a factory it may not look into, and each pointer is hidden before its
+// call, so every call is a real indirect call as in the engine's passes.
+[[gnu::noinline]] std::unique_ptr<PlainBase> makeOpaqueWork() {
+    std::unique_ptr<PlainBase> made = std::make_unique<PlainWork>();
+    benchmark::DoNotOptimize(made);
+    return made;
+}
+
+void BM_OpaqueVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> items;
+    for (int i = 0; i < 2 * kObjects; ++i) items.push_back(makeOpaqueWork());
+    auto pass = [&](void (PlainBase::*hook)()) {
+        for (auto& it : items) {
+            PlainBase* p = it.get();
+            benchmark::DoNotOptimize(p);
+            (p->*hook)();
+        }
+    };
+    for (auto _ : state) {
+        pass(&PlainBase::onStep);
+        pass(&PlainBase::onFrame);
+        pass(&PlainBase::onLateFrame);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OpaqueVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineFrame(benchmark::State& state) {
     engine::Engine e;
@@ -45,18 +82,6 @@ void BM_EngineFrame(benchmark::State& state) {
     for (auto _ : state) e.runFrame(0.02f);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-
-void BM_PlainVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < 2 * kObjects; ++i) items.push_back(std::make_unique<PlainWork>());
-    for (auto _ : state) {
-        for (auto& it : items) it->onStep();
-        for (auto& it : items) it->onFrame();
-        for (auto& it : items) it->onLateFrame();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 engine::Routine ticker(int& n) {
     for (;;) {
@@ -88,6 +113,39 @@ void BM_StdFunctionCall(benchmark::State& state) {
 }
 BENCHMARK(BM_StdFunctionCall);
 
+// The floor of a resume: a bare coroutine that counts and suspends, resumed by its handle.
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareTask bareTicker(int& n) {
+    for (;;) {
+        ++n;
+        co_await std::suspend_always{};
+    }
+}
+
+void BM_CoroutineHandleResume(benchmark::State& state) {
+    int n = 0;
+    std::vector<std::coroutine_handle<>> handles;
+    for (int i = 0; i < 1000; ++i) handles.push_back(bareTicker(n).handle);
+    for (auto _ : state) {
+        for (auto h : handles) h.resume();
+        benchmark::ClobberMemory();
+    }
+    for (auto h : handles) h.destroy();
+    benchmark::DoNotOptimize(n);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_CoroutineHandleResume);
+
 }  // namespace
 
 // Prints each pair's ratio after the runs.
@@ -105,7 +163,8 @@ int main(int argc, char** argv) {
         if (reporter.ns.count(a) && reporter.ns.count(b) && reporter.ns[b] > 0)
             std::printf("ratio %s / %s = %.2f\n", a, b, reporter.ns[a] / reporter.ns[b]);
     };
-    ratio("BM_EngineFrame", "BM_PlainVirtualLoop");
+    ratio("BM_EngineFrame", "BM_OpaqueVirtualLoop");
     ratio("BM_RoutineResume", "BM_StdFunctionCall");
+    ratio("BM_RoutineResume", "BM_CoroutineHandleResume");
     return 0;
 }

@@ -1,13 +1,18 @@
 // The game scene's headless frame at 1280 x 720 (input, simulation, animation, the scene and
-// its UI drawn) while the hero walks back and forth in the hall, against the same scene's
-// Box2D bodies stepped alone plus raw SDL2 copies of the same sprites and UI quads on the same
-// renderer, measured in the same run. Prints both frame costs and their ratio.
+// its UI drawn) while the hero walks back and forth in the hall, against a floor of the same
+// scene's Box2D bodies stepped alone plus one plain SDL2 copy of each sprite and UI quad already
+// stretched to its size on screen, measured in the same run. Also in the same run: the frame
+// stretching every sprite on every draw (as before stretched sprites were kept), and the frame
+// with 200 extra NPC sprites and with 1,000 extra prop sprites, each against its own floor, as
+// a cost per added sprite. Prints every cost and ratio.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/host.h"
 #include "engine/core/instance.h"
@@ -90,8 +95,9 @@ struct RawPhysics {
     }
 };
 
-// The scene's sprites and UI quads as they were drawn in the last frame, copied straight
-// through SDL in the engine's draw order.
+// The scene's sprites and UI quads as they were drawn in the last frame, each stretched once
+// to its whole-pixel size on screen (flip included) and then copied unscaled through SDL in the
+// engine's draw order.
 struct RawDrawing {
     struct Copy {
         SDL_Texture* texture = nullptr;  // null: a plain colour rectangle
@@ -101,6 +107,40 @@ struct RawDrawing {
         SDL_RendererFlip flip = SDL_FLIP_NONE;
     };
     std::vector<Copy> copies;
+    std::vector<SDL_Texture*> stretched;
+    SDL_Renderer* renderer = nullptr;
+
+    RawDrawing(const RawDrawing&) = delete;
+    RawDrawing& operator=(const RawDrawing&) = delete;
+    ~RawDrawing() {
+        for (SDL_Texture* t : stretched) SDL_DestroyTexture(t);
+    }
+
+    // Replaces the copy's source by its pixels stretched to the destination's size.
+    void stretchOnce(Copy& c) {
+        const int w = int(c.dest.w), h = int(c.dest.h);
+        if (w <= 0 || h <= 0) return;
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, t);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_Rect whole{0, 0, w, h};
+        SDL_RenderCopyEx(renderer, c.texture, &c.source, &whole, 0, nullptr, c.flip);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, previous);
+        stretched.push_back(t);
+        c.texture = t;
+        c.source = whole;
+        c.dest.w = float(w);
+        c.dest.h = float(h);
+        c.flip = SDL_FLIP_NONE;
+    }
 
     RawDrawing(engine::RenderDevice& device, engine::Scene& scene, engine::UiSystem& ui) {
         engine::Camera* camera = engine::Camera::main(scene);
@@ -160,6 +200,9 @@ struct RawDrawing {
             }
             copies.push_back(copy);
         }
+        renderer = device.sdlRenderer();
+        for (Copy& c : copies)
+            if (c.texture) stretchOnce(c);
     }
     void draw(SDL_Renderer* r) const {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -173,10 +216,42 @@ struct RawDrawing {
             }
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            SDL_RenderCopyExF(r, c.texture, &c.source, &c.dest, 0, nullptr, c.flip);
+            SDL_RenderCopyF(r, c.texture, &c.source, &c.dest);
         }
         SDL_RenderFlush(r);
     }
+};
+
+constexpr int kExtraNpcs = 200;
+constexpr int kExtraProps = 1000;
+
+// Copies of a renderer of the scene, spread over the middle of the camera's view (where they
+// stay in sight while the camera follows the hero), under one parent that switches them.
+engine::SceneObject& addCopies(engine::Scene& scene, const std::string& sourceName, int count,
+                               const std::string& name) {
+    engine::SceneObject& parent = scene.createObject(name);
+    engine::SceneObject* source = scene.find(sourceName);
+    auto* renderer = source ? source->getComponentInChildren<engine::SpriteRenderer>() : nullptr;
+    engine::Camera* camera = engine::Camera::main(scene);
+    if (!renderer || !camera) return parent;
+    const engine::Vec3 centre = camera->transform().position();
+    const float halfHeight = camera->orthographicSize * 0.5f;
+    const float halfWidth = halfHeight * 16.0f / 9.0f;
+    const int columns = 40, rows = (count + columns - 1) / columns;
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject& copy = scene.createObject(name + " " + std::to_string(i), &parent);
+        const float u = (i % columns + 0.5f) / columns, v = (i / columns + 0.5f) / rows;
+        copy.transform().setPosition({centre.x + (u * 2 - 1) * halfWidth,
+                                      centre.y + (v * 2 - 1) * halfHeight, 0});
+        copy.transform().setLocalScale(renderer->transform().lossyScale());
+        copy.addComponent<engine::SpriteRenderer>()->copyFrom(*renderer);
+    }
+    return parent;
+}
+
+struct Costs {
+    double total = 0;
+    void add(Clock::time_point t0) { total += msSince(t0); }
 };
 
 void BM_GameSceneFrame(benchmark::State& state) {
@@ -211,29 +286,93 @@ void BM_GameSceneFrame(benchmark::State& state) {
         host.frame(kFrame);
     }
     engine::Scene& scene = *host.engine().scene();
-    RawPhysics physics(scene);
-    RawDrawing drawing(host.renderDevice(), scene, host.ui());
     engine::RenderDevice& device = host.renderDevice();
+    engine::SceneObject& npcs = addCopies(scene, "Tom", kExtraNpcs, "Extra NPC");
+    engine::SceneObject& props = addCopies(scene, "Hall Plant", kExtraProps, "Extra Prop");
+    // Each floor is built from what the frame before it drew.
+    auto floorWith = [&](engine::SceneObject* shown) {
+        npcs.setActive(shown == &npcs);
+        props.setActive(shown == &props);
+        walk();
+        host.frame(kFrame);
+        return std::make_unique<RawDrawing>(device, scene, host.ui());
+    };
+    RawPhysics physics(scene);
+    auto plainFloor = floorWith(nullptr);
+    auto npcFloor = floorWith(&npcs);
+    auto propFloor = floorWith(&props);
 
-    double project = 0, baseline = 0;
-    for (auto _ : state) {
+    Costs game, stretching, floor, npcGame, npcFloorCost, propGame, propFloorCost;
+    auto gameFrame = [&](Costs& into) {
         auto t0 = Clock::now();
         walk();
         host.frame(kFrame);
-        project += msSince(t0);
-        auto t1 = Clock::now();
+        into.add(t0);
+    };
+    auto floorFrame = [&](const RawDrawing& drawing, Costs& into) {
+        auto t0 = Clock::now();
         physics.advance();
         device.beginFrame();
         drawing.draw(device.sdlRenderer());
         device.endFrame();
-        baseline += msSince(t1);
+        into.add(t0);
+    };
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        npcs.setActive(false);
+        props.setActive(false);
+        gameFrame(game);
+        floorFrame(*plainFloor, floor);
+        device.setKeepStretchedSprites(false);
+        gameFrame(stretching);
+        device.setKeepStretchedSprites(true);
+        npcs.setActive(true);
+        gameFrame(npcGame);
+        floorFrame(*npcFloor, npcFloorCost);
+        npcs.setActive(false);
+        props.setActive(true);
+        gameFrame(propGame);
+        floorFrame(*propFloor, propFloorCost);
         state.SetIterationTime(msSince(t0) / 1000.0);
     }
     const double n = double(state.iterations());
-    state.counters["game_frame_ms"] = project / n;
-    state.counters["box2d_sdl_ms"] = baseline / n;
-    state.counters["ratio"] = baseline > 0 ? project / baseline : 0;
-    state.SetLabel("House scene frame vs Box2D step + raw SDL copies of its sprites and UI");
+    const double gameMs = game.total / n, floorMs = floor.total / n;
+    const double stretchMs = stretching.total / n;
+    // Cost per added sprite, in microseconds.
+    const double npcUs = (npcGame.total / n - gameMs) * 1000 / kExtraNpcs;
+    const double npcFloorUs = (npcFloorCost.total / n - floorMs) * 1000 / kExtraNpcs;
+    const double propUs = (propGame.total / n - gameMs) * 1000 / kExtraProps;
+    const double propFloorUs = (propFloorCost.total / n - floorMs) * 1000 / kExtraProps;
+    state.counters["game_frame_ms"] = gameMs;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio"] = floorMs > 0 ? gameMs / floorMs : 0;
+    state.counters["stretching_ms"] = stretchMs;
+    state.counters["speedup_vs_stretching"] = gameMs > 0 ? stretchMs / gameMs : 0;
+    state.counters["npcs_frame_ms"] = npcGame.total / n;
+    state.counters["npcs_vs_plain"] = gameMs > 0 ? npcGame.total / n / gameMs : 0;
+    state.counters["npc_us"] = npcUs;
+    state.counters["npc_floor_us"] = npcFloorUs;
+    state.counters["npc_ratio"] = npcFloorUs > 0 ? npcUs / npcFloorUs : 0;
+    state.counters["props_frame_ms"] = propGame.total / n;
+    state.counters["props_vs_plain"] = gameMs > 0 ? propGame.total / n / gameMs : 0;
+    state.counters["prop_us"] = propUs;
+    state.counters["prop_floor_us"] = propFloorUs;
+    state.counters["prop_ratio"] = propFloorUs > 0 ? propUs / propFloorUs : 0;
+    std::printf(
+        "house frame %.2f ms, floor %.2f ms, ratio %.2f (goal <= 1.3); stretching every frame "
+        "%.2f ms, %.2fx slower (goal >= 1.8)\n"
+        "+%d NPC sprites: frame %.2f ms (%.2fx the plain house), %.1f us each vs floor %.1f us, "
+        "ratio %.2f (goal <= 1.3)\n"
+        "+%d prop sprites: frame %.2f ms (%.2fx the plain house), %.1f us each vs floor %.1f us, "
+        "ratio %.2f (goal <= 1.3)\n",
+        gameMs, floorMs, gameMs / floorMs, stretchMs, stretchMs / gameMs, kExtraNpcs,
+        npcGame.total / n, npcGame.total / n / gameMs, npcUs, npcFloorUs, npcUs / npcFloorUs,
+        kExtraProps, propGame.total / n, propGame.total / n / gameMs, propUs, propFloorUs,
+        propUs / propFloorUs);
+    state.SetLabel("House frame vs Box2D step + SDL copies of its sprites stretched once, and UI");
+    plainFloor.reset();
+    npcFloor.reset();
+    propFloor.reset();
     host.shutdown();
     engine::ProcessReset::runAll();
 }

@@ -1,11 +1,18 @@
 // 200 patrolling NPCs (container with NPCMover, child with a kinematic body, box collider,
 // animation controller and CharMove) for one second of game time, against the same scene with
-// the movers disabled (bodies, colliders and CharMove still running). Prints both frame costs
-// and their ratio.
+// the movers disabled (bodies, colliders and CharMove still running), and against Box2D alone
+// moving 200 kinematic boxes along the same path the way a hand-written game would (a velocity
+// per step, one world step per frame). Prints the frame costs and the ratios.
 #include <benchmark/benchmark.h>
+#include <box2d/b2_body.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/controller_loader.h"
@@ -77,6 +84,73 @@ struct NpcScene {
     }
 };
 
+/// The floor: the same 200 kinematic 1 x 1 boxes walking the same looping path (there and back,
+/// 0.2 s pause on the far corner, 2 units/s) in a bare Box2D world stepped once per frame.
+struct Box2DPatrol {
+    static constexpr std::array<engine::Vec2, 3> kPath{{{0, 0}, {1, 0}, {1, 1}}};
+    static constexpr float kSpeed = 2;
+    static constexpr float kPause = 0.2f;
+    static constexpr float kStep = 0.02f;
+
+    struct Walker {
+        b2Body* body;
+        b2Vec2 origin;
+        int target = 1;
+        int direction = 1;
+        float pauseLeft = 0;
+    };
+    b2World world{b2Vec2(0, 0)};
+    std::vector<Walker> walkers;
+
+    Box2DPatrol() {
+        b2PolygonShape box;
+        box.SetAsBox(0.5f, 0.5f);
+        for (int i = 0; i < kNpcs; ++i) {
+            b2BodyDef def;
+            def.type = b2_kinematicBody;
+            def.position.Set(static_cast<float>(i % 20) * 3, static_cast<float>(i / 20) * 3);
+            b2Body* body = world.CreateBody(&def);
+            body->CreateFixture(&box, 1.0f);
+            walkers.push_back({body, def.position});
+        }
+        runOneSecond();  // settled like the engine's scene
+    }
+
+    void stepWalker(Walker& w) {
+        if (w.pauseLeft > 0) {
+            w.pauseLeft -= kStep;
+            w.body->SetLinearVelocity({0, 0});
+            return;
+        }
+        b2Vec2 goal = w.origin + b2Vec2(kPath[size_t(w.target)].x, kPath[size_t(w.target)].y);
+        b2Vec2 delta = goal - w.body->GetPosition();
+        float distance = delta.Length();
+        if (distance < 0.01f) {
+            if (w.target == int(kPath.size()) - 1) {
+                w.direction = -1;
+                w.pauseLeft = kPause;
+            } else if (w.target == 0) {
+                w.direction = 1;
+            }
+            w.target += w.direction;
+            w.body->SetLinearVelocity({0, 0});
+            return;
+        }
+        float reach = std::min(distance, kSpeed * kStep);
+        w.body->SetLinearVelocity((reach / (distance * kStep)) * delta);
+    }
+
+    double runOneSecond() {
+        auto t0 = Clock::now();
+        for (int f = 0; f < kFramesPerSecond; ++f) {
+            for (Walker& w : walkers) stepWalker(w);
+            world.Step(kStep, 8, 3);
+        }
+        benchmark::DoNotOptimize(walkers.data());
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+};
+
 void BM_NpcPatrolFrame(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     NpcScene patrol(true);
@@ -84,6 +158,14 @@ void BM_NpcPatrolFrame(benchmark::State& state) {
     bench_support::timeInterleaved(state, patrol, still, kFramesPerSecond, "patrol", "still");
 }
 BENCHMARK(BM_NpcPatrolFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_NpcPatrolAgainstBox2D(benchmark::State& state) {
+    engine::Log::setStderrEnabled(false);
+    NpcScene patrol(true);
+    Box2DPatrol floor;
+    bench_support::timeInterleaved(state, patrol, floor, kFramesPerSecond, "patrol", "box2d");
+}
+BENCHMARK(BM_NpcPatrolAgainstBox2D)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

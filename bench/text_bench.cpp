@@ -1,5 +1,5 @@
 // Rich-text layout of a 2,000-character text with 50 tags against wrapping the same plain text
-// with SDL2_ttf alone (each word measured by SDL2_ttf, words packed greedily into lines).
+// with a greedy wrap over glyph advances cached per character (same font, same width).
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 using namespace bench_text;
 
-void BM_RichTextLayoutVsSdlTtf(benchmark::State& state) {
+void BM_RichTextLayoutVsGreedyWrap(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     static engine::FontLibrary library;
     engine::FontFamily* family = library.defaultFamily();
@@ -34,11 +34,12 @@ void BM_RichTextLayoutVsSdlTtf(benchmark::State& state) {
     settings.box = {0, 0, kWidth, 2000};
     engine::RichText text(settings);
     text.setText(texts.rich);
-    TTF_Font* font = family->font(false, false, kFontSize)->handle();
+    CachedAdvances advances(family->font(false, false, kFontSize)->handle());
+    std::vector<PlacedCharacter> placed;
 
     // Warm both glyph caches so the loop measures layout, not first-time glyph loading.
     text.rebuild();
-    int lines = wrapWithSdlTtf(font, texts.plain, static_cast<int>(kWidth));
+    int lines = wrapWithCachedAdvances(advances, texts.plain, static_cast<int>(kWidth), placed);
 
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0, baselineSeconds = 0;
@@ -47,7 +48,8 @@ void BM_RichTextLayoutVsSdlTtf(benchmark::State& state) {
         text.rebuild();
         benchmark::DoNotOptimize(text.layout().characters.data());
         const auto t1 = Clock::now();
-        lines = wrapWithSdlTtf(font, texts.plain, static_cast<int>(kWidth));
+        lines = wrapWithCachedAdvances(advances, texts.plain, static_cast<int>(kWidth), placed);
+        benchmark::DoNotOptimize(placed.data());
         benchmark::DoNotOptimize(lines);
         const auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -57,15 +59,15 @@ void BM_RichTextLayoutVsSdlTtf(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     const double ours = oursSeconds / n * 1e6, baseline = baselineSeconds / n * 1e6;
     state.counters["rich_us"] = ours;
-    state.counters["sdl_ttf_us"] = baseline;
+    state.counters["greedy_wrap_us"] = baseline;
     state.counters["ratio"] = ours / baseline;
     state.counters["characters"] = static_cast<double>(text.layout().characters.size());
     state.counters["lines"] = static_cast<double>(text.layout().lines.size());
-    state.counters["sdl_ttf_lines"] = lines;
-    std::printf("rich text layout %.1f us, SDL2_ttf plain wrap %.1f us, ratio %.2f (goal <= 2)\n",
+    state.counters["greedy_wrap_lines"] = lines;
+    std::printf("rich text layout %.1f us, greedy wrap over cached advances %.1f us, ratio %.2f (goal <= 2)\n",
                 ours, baseline, ours / baseline);
 }
-BENCHMARK(BM_RichTextLayoutVsSdlTtf)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RichTextLayoutVsGreedyWrap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

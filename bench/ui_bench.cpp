@@ -1,5 +1,5 @@
 // A UI Text component laying out a 2,000-character rich text with 50 tags, against wrapping the
-// same plain text with SDL2_ttf alone (each word measured by SDL2_ttf, words packed greedily into lines).
+// same plain text with a greedy wrap over glyph advances cached per character (same font, same width).
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@ namespace {
 
 using namespace bench_text;
 
-void BM_UiTextLayoutVsSdlTtf(benchmark::State& state) {
+void BM_UiTextLayoutVsGreedyWrap(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     engine::FontFamily* family = engine::uiFontLibrary().defaultFamily();
     if (!family) {
@@ -47,11 +47,12 @@ void BM_UiTextLayoutVsSdlTtf(benchmark::State& state) {
     component->fontSize = kFontSize;
     ui.layout(*eng.scene());
     engine::RichText& text = component->richText();
-    TTF_Font* font = family->font(false, false, kFontSize)->handle();
+    CachedAdvances advances(family->font(false, false, kFontSize)->handle());
+    std::vector<PlacedCharacter> placed;
 
     // Warm both glyph caches so the loop measures layout, not first-time glyph loading.
     component->refresh();
-    int lines = wrapWithSdlTtf(font, texts.plain, static_cast<int>(kWidth));
+    int lines = wrapWithCachedAdvances(advances, texts.plain, static_cast<int>(kWidth), placed);
 
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0, baselineSeconds = 0;
@@ -61,7 +62,8 @@ void BM_UiTextLayoutVsSdlTtf(benchmark::State& state) {
         component->refresh();
         benchmark::DoNotOptimize(text.layout().characters.data());
         const auto t1 = Clock::now();
-        lines = wrapWithSdlTtf(font, texts.plain, static_cast<int>(kWidth));
+        lines = wrapWithCachedAdvances(advances, texts.plain, static_cast<int>(kWidth), placed);
+        benchmark::DoNotOptimize(placed.data());
         benchmark::DoNotOptimize(lines);
         const auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -71,15 +73,15 @@ void BM_UiTextLayoutVsSdlTtf(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     const double ours = oursSeconds / n * 1e6, baseline = baselineSeconds / n * 1e6;
     state.counters["ui_text_us"] = ours;
-    state.counters["sdl_ttf_us"] = baseline;
+    state.counters["greedy_wrap_us"] = baseline;
     state.counters["ratio"] = ours / baseline;
     state.counters["characters"] = static_cast<double>(text.layout().characters.size());
     state.counters["lines"] = static_cast<double>(text.layout().lines.size());
-    state.counters["sdl_ttf_lines"] = lines;
-    std::printf("UI text layout %.1f us, SDL2_ttf plain wrap %.1f us, ratio %.2f (goal <= 2)\n",
+    state.counters["greedy_wrap_lines"] = lines;
+    std::printf("UI text layout %.1f us, greedy wrap over cached advances %.1f us, ratio %.2f (goal <= 2)\n",
                 ours, baseline, ours / baseline);
 }
-BENCHMARK(BM_UiTextLayoutVsSdlTtf)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiTextLayoutVsGreedyWrap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 // Shared by the text and UI benchmarks: the 2,000-character sample with 50 tags, and the
-// baseline that wraps the same plain text with SDL2_ttf alone.
+// baseline a programmer would write by hand: a greedy wrap of the same plain text over glyph
+// advances cached per character, placing every character.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/text/utf8.h"
 
@@ -48,28 +51,58 @@ inline Texts makeTexts() {
     return t;
 }
 
-/// Greedy wrapping of plain text with SDL2_ttf's measurement only; returns the line count.
-inline int wrapWithSdlTtf(TTF_Font* font, const std::string& text, int width) {
-    int spaceW = 0, h = 0;
-    TTF_SizeUTF8(font, " ", &spaceW, &h);
-    int lines = 1, x = 0;
-    std::string word;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        word.assign(text, start, end - start);
-        int w = 0;
-        TTF_SizeUTF8(font, word.c_str(), &w, &h);
-        if (x > 0 && x + spaceW + w > width) {
-            ++lines;
-            x = w;
-        } else {
-            x += (x > 0 ? spaceW : 0) + w;
-        }
-        start = end + 1;
+/// Glyph advances of one face, asked of SDL2_ttf once per character.
+class CachedAdvances {
+public:
+    explicit CachedAdvances(TTF_Font* font) : font_(font), lineSkip_(TTF_FontLineSkip(font)) {}
+    int advance(char32_t c) {
+        auto it = advances_.find(c);
+        if (it != advances_.end()) return it->second;
+        int a = 0;
+        TTF_GlyphMetrics32(font_, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &a);
+        return advances_.emplace(c, a).first->second;
     }
-    return lines;
+    int lineSkip() const { return lineSkip_; }
+
+private:
+    TTF_Font* font_;
+    int lineSkip_;
+    std::unordered_map<char32_t, int> advances_;
+};
+
+struct PlacedCharacter {
+    char32_t c;
+    int x, y;
+};
+
+/// Greedy word wrap of plain UTF-8 text at `width` pixels: every character placed (x from the
+/// line's start, y the line's top). Returns the line count.
+inline int wrapWithCachedAdvances(CachedAdvances& font, const std::string& text, int width,
+                                  std::vector<PlacedCharacter>& out) {
+    const std::u32string chars = engine::decodeUtf8(text);
+    out.clear();
+    out.reserve(chars.size());
+    const int space = font.advance(U' ');
+    int line = 0, x = 0;
+    size_t i = 0;
+    while (i < chars.size()) {
+        size_t end = i;
+        int w = 0;
+        while (end < chars.size() && chars[end] != U' ') w += font.advance(chars[end++]);
+        if (x > 0 && x + space + w > width) {
+            ++line;
+            x = 0;
+        } else if (x > 0) {
+            out.push_back({U' ', x, line * font.lineSkip()});
+            x += space;
+        }
+        for (size_t k = i; k < end; ++k) {
+            out.push_back({chars[k], x, line * font.lineSkip()});
+            x += font.advance(chars[k]);
+        }
+        i = end + 1;
+    }
+    return line + 1;
 }
 
 }  // namespace bench_text

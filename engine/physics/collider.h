@@ -11,6 +11,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2DynamicTree;
 
 namespace engine {
 
@@ -92,6 +93,8 @@ private:
     b2Body* ownStatic_ = nullptr;  // a static body of its own when no Body2D is found
     std::array<b2Fixture*, 3> fixtures_{};
     std::array<int32_t, 3> stillProxy_{-1, -1, -1};  // the trigger pass's own broad phase
+    b2DynamicTree* stillTree_ = nullptr;              // which of its trees holds them
+    uint32_t stillOrder_ = 0;                         // its place among the pass's colliders
     int fixtureCount_ = 0;
     ShapeAffine2 basis_;  // collider space to carrier space at the last build
     int layer_ = 0;

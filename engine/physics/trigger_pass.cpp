@@ -65,50 +65,65 @@ void TriggerPass::refreshStillShapes(const std::vector<Collider*>& colliders) {
         // Which colliders sit on kinematic or static carriers changed: look at all of them.
         carriersChanged_ = false;
         stillColliders_.clear();
+        stillTriggers_ = 0;
         for (Collider* c : colliders) {
             b2Body* carrier = c->carrier_;
             if (carrier && carrier->GetType() != b2_dynamicBody && carrier->IsEnabled() &&
-                c->fixtureCount_ > 0)
+                c->fixtureCount_ > 0) {
+                c->stillOrder_ = uint32_t(stillColliders_.size());
                 stillColliders_.push_back(c);
-            else
+                stillTriggers_ += c->trigger_;
+            } else {
                 forgetProxies(*c);
+            }
         }
     }
-    queriers_.clear();
+    bodyQueriers_.clear();
+    triggerQueriers_.clear();
+    // Without a trigger among them there is no pair to find; the proxies are brought up to
+    // date when one appears (a trigger's fixtures being built marks the carriers changed).
+    if (stillTriggers_ == 0) return;
     for (Collider* c : stillColliders_) {
         if (c->destroyRequested()) {
             forgetProxies(*c);
             continue;
         }
-        if (c->body_) queriers_.push_back(c);
+        if (c->body_) bodyQueriers_.push_back(c);
+        if (c->body_ && c->trigger_) triggerQueriers_.push_back(c);
+        // A shape on a Body2D that is no trigger is only ever the querier of its pairs.
+        b2DynamicTree* tree = c->trigger_ ? &triggers_ : (c->body_ ? nullptr : &bareSolids_);
+        if (c->stillTree_ != tree) forgetProxies(*c);
+        if (!tree) continue;
+        c->stillTree_ = tree;
         for (int i = 0; i < c->fixtureCount_; ++i) {
             int32_t& id = c->stillProxy_[i];
             const b2AABB& box = c->fixtures_[i]->GetAABB(0);
             if (id == b2_nullNode)
-                id = still_.CreateProxy(box, c->fixtures_[i]);
+                id = tree->CreateProxy(box, c->fixtures_[i]);
             else
-                still_.MoveProxy(id, box, b2Vec2_zero);  // cheap while inside its fat box
+                tree->MoveProxy(id, box, b2Vec2_zero);  // cheap while inside its fat box
         }
     }
 }
 
 void TriggerPass::forgetProxies(Collider& c) {
     for (int32_t& id : c.stillProxy_) {
-        if (id != b2_nullNode) still_.DestroyProxy(id);
+        if (id != b2_nullNode) c.stillTree_->DestroyProxy(id);
         id = b2_nullNode;
     }
+    c.stillTree_ = nullptr;
 }
 
-void TriggerPass::query(Collider& self, const CollisionMatrix& matrix) {
+void TriggerPass::query(Collider& self, const b2DynamicTree& tree, const CollisionMatrix& matrix) {
     struct Callback {
         TriggerPass* pass;
+        const b2DynamicTree* tree;
         Collider* self;
         b2Fixture* fixture;
         const CollisionMatrix* matrix;
         bool QueryCallback(int32_t proxyId) {
-            auto* other = static_cast<b2Fixture*>(pass->still_.GetUserData(proxyId));
+            auto* other = static_cast<b2Fixture*>(tree->GetUserData(proxyId));
             if (other->GetBody() == fixture->GetBody()) return true;
-            if (!fixture->IsSensor() && !other->IsSensor()) return true;
             Collider* o = colliderOf(other);
             if (!o || o == self || o->destroyRequested() || !o->inWorld_) return true;
             if (!matrix->collides(self->layer_, o->layer_)) return true;
@@ -121,19 +136,21 @@ void TriggerPass::query(Collider& self, const CollisionMatrix& matrix) {
                                other->GetBody()->GetTransform()))
                 return true;
             if (it == pass->pairs_.end()) {
+                // The first to hear is the side on a Body2D, or the earlier of two.
+                bool selfFirst = !o->body_ || (self->body_ && self->stillOrder_ < o->stillOrder_);
                 Pair p;
-                p.a = self;
-                p.b = o;
+                p.a = selfFirst ? self : o;
+                p.b = selfFirst ? o : self;
                 it = pass->pairs_.emplace(key, p).first;
             }
             it->second.seenPass = pass->pass_;
             return true;
         }
     };
-    Callback cb{this, &self, nullptr, &matrix};
+    Callback cb{this, &tree, &self, nullptr, &matrix};
     for (int i = 0; i < self.fixtureCount_; ++i) {
         cb.fixture = self.fixtures_[i];
-        still_.Query(&cb, cb.fixture->GetAABB(0));
+        tree.Query(&cb, cb.fixture->GetAABB(0));
     }
 }
 
@@ -152,8 +169,11 @@ void TriggerPass::findPairs(const std::vector<Collider*>& colliders,
                             const CollisionMatrix& matrix) {
     ++pass_;
     refreshStillShapes(colliders);
-    // Kinematic and static bodies: Box2D makes no contacts between them.
-    for (Collider* c : queriers_) query(*c, matrix);
+    // Kinematic and static bodies: Box2D makes no contacts between them. Each such pair holds
+    // a trigger and a Body2D: the colliders on a Body2D find the triggers, and the triggers on
+    // a Body2D find the solid colliders that have none.
+    for (Collider* c : bodyQueriers_) query(*c, triggers_, matrix);
+    for (Collider* c : triggerQueriers_) query(*c, bareSolids_, matrix);
 }
 
 void TriggerPass::notify() {

@@ -20,9 +20,10 @@ class CollisionMatrix;
 /// least one riding on a Body2D of any type, on layers that collide. Where one of the bodies
 /// is dynamic, Box2D's own broad phase and sensor overlap test track the pair (its contacts
 /// report here). Box2D makes no contacts between kinematic and static bodies, so for those
-/// pairs the pass keeps a broad phase of its own holding only the shapes on kinematic and
-/// static carriers, queries it from every collider on a kinematic or static Body2D and runs
-/// Box2D's overlap test itself. Both ways test the overlap as a step begins (after that step's
+/// pairs the pass keeps broad phases of its own over the shapes on kinematic and static
+/// carriers: one of the triggers, queried from every collider on a kinematic or static Body2D,
+/// and one of the solid colliders without a Body2D, queried from the triggers on one; it runs
+/// Box2D's overlap test itself. With no trigger on such carriers the pass does nothing. Both ways test the overlap as a step begins (after that step's
 /// transform writes and teleports) and the notifications follow the step. Per pair: enter on
 /// the first overlapping step, stay on every overlapping step (the entry step included, after
 /// the enter), exit on the first step apart.
@@ -66,14 +67,19 @@ private:
     };
     void refreshStillShapes(const std::vector<Collider*>& colliders);
     void forgetProxies(Collider& collider);
-    void query(Collider& collider, const CollisionMatrix& matrix);
+    void query(Collider& collider, const b2DynamicTree& tree, const CollisionMatrix& matrix);
     Pair& pairFor(Collider& a, Collider& b, ColliderPair& key);
     static bool current(const Due& due);
     static void sendExits(std::vector<Ended>& ended);
 
-    b2DynamicTree still_;  // fixtures on kinematic and static carriers, by fixture
+    // Fixtures on kinematic and static carriers, by fixture: the triggers', and the solid ones
+    // of colliders without a Body2D.
+    b2DynamicTree triggers_;
+    b2DynamicTree bareSolids_;
     std::vector<Collider*> stillColliders_;  // colliders on kinematic and static carriers
-    std::vector<Collider*> queriers_;        // those of them on a Body2D
+    int stillTriggers_ = 0;                  // how many of them are triggers
+    std::vector<Collider*> bodyQueriers_;     // those of them on a Body2D, not being destroyed
+    std::vector<Collider*> triggerQueriers_;  // the triggers among those
     bool carriersChanged_ = true;
     std::unordered_map<ColliderPair, Pair, ColliderPairHash> pairs_;
     std::vector<Due> due_;

@@ -88,6 +88,20 @@ void FrameRenderer::drawPiece(SDL_Texture* texture, int tw, int th, int sx, int 
     if (std::fabs(ex.y) < 1e-4f * lx && std::fabs(ey.x) < 1e-4f * ly) {
         SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p3.y), std::fabs(ex.x), std::fabs(ey.y)};
         int flip = (ex.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ey.y > 0 ? SDL_FLIP_VERTICAL : 0);
+        // A CPU renderer truncates the size to whole pixels and would stretch (and flip) the
+        // pixels anew on every draw; a kept copy of that size is drawn unscaled instead.
+        const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+        if (flip != 0 || width != sw || height != sh) {
+            if (SDL_Texture* kept = device_.stretchedHandle(texture, {sx, sy, sw, sh}, width,
+                                                            height, flip)) {
+                SDL_SetTextureColorMod(kept, color.r, color.g, color.b);
+                SDL_SetTextureAlphaMod(kept, color.a);
+                SDL_FRect whole{dst.x, dst.y, static_cast<float>(width),
+                                static_cast<float>(height)};
+                SDL_RenderCopyF(r, kept, nullptr, &whole);
+                return;
+            }
+        }
         if (flip == 0)
             SDL_RenderCopyF(r, texture, &src, &dst);
         else

@@ -94,6 +94,9 @@ std::unique_ptr<RenderDevice> RenderDevice::openWindow(const WindowSettings& set
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(device->renderer_, &info);
+    device->software_ = stretchesOnCpu(info.flags);
+    device->keepStretched_ = device->software_;
+    device->stretched_.setRenderer(device->renderer_);
     Log::info("Opened window '{}' ({} x {}, renderer {}, video driver {})", settings.title,
               settings.width, settings.height, info.name ? info.name : "?",
               SDL_GetCurrentVideoDriver());
@@ -122,8 +125,25 @@ std::unique_ptr<RenderDevice> RenderDevice::openHeadless(int width, int height,
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
+    device->software_ = device->keepStretched_ = true;
+    device->stretched_.setRenderer(device->renderer_);
     device->beginFrame();
     return device;
+}
+
+bool stretchesOnCpu(uint32_t rendererFlags) {
+    return (rendererFlags & SDL_RENDERER_SOFTWARE) != 0 ||
+           (rendererFlags & SDL_RENDERER_ACCELERATED) == 0;
+}
+
+void RenderDevice::setKeepStretchedSprites(bool keep) {
+    keepStretched_ = keep && software_;
+}
+
+SDL_Texture* RenderDevice::stretchedHandle(SDL_Texture* source, StretchCache::Region region,
+                                           int width, int height, int flip) {
+    if (!keepStretched_) return nullptr;
+    return stretched_.stretched(source, region, width, height, flip);
 }
 
 RenderDevice::~RenderDevice() {
@@ -136,6 +156,7 @@ RenderDevice::~RenderDevice() {
         t->texture_ = nullptr;
     }
     // Destroying the renderer destroys every texture made on it.
+    stretched_.abandon();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -160,6 +181,7 @@ void RenderDevice::resizeHeadless(int width, int height) {
     renderTextures_.clear();
     scratch_.clear();
     frame_ = scaled_ = nullptr;
+    stretched_.abandon();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     settings_.width = width;
@@ -167,6 +189,7 @@ void RenderDevice::resizeHeadless(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kGpuFormat);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    stretched_.setRenderer(renderer_);
     beginFrame();
 }
 
@@ -362,6 +385,7 @@ void RenderDevice::upload(Texture& texture, int slot, float cutoff) {
     auto& gpu = texture.gpu_[slot];
     const Image& image = texture.image();
     if (gpu.texture && (gpu.width != image.width || gpu.height != image.height)) {
+        stretched_.forget(gpu.texture);
         SDL_DestroyTexture(gpu.texture);
         gpu.texture = nullptr;
     }
@@ -392,6 +416,7 @@ void RenderDevice::upload(Texture& texture, int slot, float cutoff) {
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, pixels, image.width * 4,
                       kGpuFormat, uploadBuffer_.data(), image.width * 4);
     SDL_UpdateTexture(gpu.texture, nullptr, uploadBuffer_.data(), image.width * 4);
+    stretched_.forget(gpu.texture);
     gpu.version = texture.version();
     gpu.cutoff = cutoff;
 }
@@ -441,8 +466,11 @@ SDL_Texture* RenderDevice::renderTextureHandle(RenderTexture& target) {
 
 void RenderDevice::releaseTexture(Texture& texture) {
     if (texture.owner_ != this) return;
-    for (auto& gpu : texture.gpu_)
-        if (gpu.texture) SDL_DestroyTexture(gpu.texture);
+    for (auto& gpu : texture.gpu_) {
+        if (!gpu.texture) continue;
+        stretched_.forget(gpu.texture);
+        SDL_DestroyTexture(gpu.texture);
+    }
     texture.gpu_ = {};
     texture.owner_ = nullptr;
     textures_.erase(&texture);

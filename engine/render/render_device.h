@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/stretch_cache.h"
 #include "engine/render/texture.h"
 
 struct SDL_Renderer;
@@ -115,6 +116,18 @@ public:
     SDL_Texture* textureHandle(Texture& texture);
     /// A white silhouette of the texture where its alpha exceeds `cutoff`.
     SDL_Texture* silhouetteHandle(Texture& texture, float cutoff);
+    /// True when sprites are stretched on the CPU (headless, or a window without an
+    /// accelerated renderer): then stretched sprites are kept between frames.
+    bool keepsStretchedSprites() const { return keepStretched_; }
+    /// Turns drawing from kept stretched sprites off (every draw stretches again, as before
+    /// they were kept) or back on; what is kept stays until its texture changes or goes. Only
+    /// a CPU renderer keeps them.
+    void setKeepStretchedSprites(bool keep);
+    /// The part of an uploaded texture already stretched to `width` x `height` (SDL flip bits
+    /// `flip`), or null when sprites are not kept or this one is too large to keep.
+    SDL_Texture* stretchedHandle(SDL_Texture* source, StretchCache::Region region, int width,
+                                 int height, int flip);
+    const StretchCache& stretchCache() const { return stretched_; }
     /// A scratch render target of at least `size`, one per `slot`, for multi-pass drawing.
     SDL_Texture* scratchTarget(int slot, PixelSize size);
     /// Binds a raw target (nullptr = the scene target) and records its size.
@@ -151,6 +164,12 @@ private:
     std::unordered_set<Texture*> textures_;
     std::unordered_set<RenderTexture*> renderTextures_;
     std::vector<uint8_t> uploadBuffer_;
+    bool software_ = false;
+    bool keepStretched_ = false;
+    StretchCache stretched_;
 };
+
+/// Whether a renderer with these SDL_RendererInfo flags stretches on the CPU.
+bool stretchesOnCpu(uint32_t rendererFlags);
 
 }  // namespace engine

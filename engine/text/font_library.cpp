@@ -117,7 +117,13 @@ FontFamily* FontLibrary::family(const std::string& name) const {
 }
 
 FontFamily* FontLibrary::defaultFamily() {
-    return loadFamily(kDefaultFamilyName, FontFamilyFiles::dejaVuSans()).family;
+    // Texts ask for it every frame: finding its files is done once.
+    if (!defaultTried_) {
+        defaultTried_ = true;
+        default_ = family(kDefaultFamilyName);
+        if (!default_) default_ = loadFamily(kDefaultFamilyName, FontFamilyFiles::dejaVuSans()).family;
+    }
+    return default_;
 }
 
 }  // namespace engine

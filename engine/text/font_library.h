@@ -73,7 +73,8 @@ public:
     FontLoadResult loadFamily(const std::string& name, const FontFamilyFiles& files);
     /// A family loaded before, or null.
     FontFamily* family(const std::string& name) const;
-    /// The "DejaVu Sans" family, loaded on first use; null (logged) when its files are missing.
+    /// The "DejaVu Sans" family, loaded on first use; null (logged once) when its files are
+    /// missing. Later calls touch no files.
     FontFamily* defaultFamily();
 
     static constexpr const char* kDefaultFamilyName = "DejaVu Sans";
@@ -81,6 +82,8 @@ public:
 private:
     std::map<std::string, std::unique_ptr<FontFamily>> families_;
     bool ready_ = false;
+    bool defaultTried_ = false;
+    FontFamily* default_ = nullptr;
 };
 
 }  // namespace engine

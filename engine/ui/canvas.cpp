@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas_list.h"
 #include "engine/ui/rect_box.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ float canvasScaleFactor(CanvasScaleMode mode, float constantFactor, Vec2 referen
 void Canvas::onCreate() {
     if (!gameObject().getComponent<RectBox>()) gameObject().addComponent<RectBox>();
 }
+
+void Canvas::onEnable() { CanvasList::of(scene()).add(*this); }
+
+void Canvas::onDisable() { CanvasList::of(scene()).remove(*this); }
 
 RectBox& Canvas::box() {
     auto* b = gameObject().getComponent<RectBox>();

@@ -40,6 +40,8 @@ public:
     float matchWidthOrHeight = 0;
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     /// True when no canvas is above this one.
     bool isRoot() const;
     /// The root canvas above (itself when it is the root).

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_list.h"
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/rect_box.h"
 
@@ -26,8 +27,9 @@ void layoutTree(SceneObject& object) {
 
 std::vector<Canvas*> rootCanvases(Scene& scene) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : scene.findAll<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
+    for (Canvas* c : CanvasList::of(scene).canvases())
+        if (c->isActiveAndEnabled() && !c->gameObject().destroyRequested() && c->isRoot())
+            roots.push_back(c);
     return roots;
 }
 

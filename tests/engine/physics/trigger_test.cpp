@@ -183,6 +183,23 @@ TEST_F(PhysicsTest, TriggerEnterStayExitSequences) {
          [](PhysicsTest&, ZoneAndHero& z) {
              z.zone->gameObject().getComponent<Recorder>()->setEnabled(false);
          }},
+        {"a trigger on a kinematic body meets a bare solid collider", 4,
+         [](PhysicsTest&, ZoneAndHero& z, int f) {
+             if (f == 0) z.place(0);
+             if (f == 2) z.place(3);
+         },
+         "enter stay stay exit", "enter stay stay exit",
+         [](PhysicsTest&, ZoneAndHero& z) {
+             z.zone->setTrigger(false);
+             z.circle->setTrigger(true);
+         }},
+        {"a trigger appearing after steps without any", 5,
+         [](PhysicsTest&, ZoneAndHero& z, int f) {
+             if (f == 0) z.place(0);
+             if (f == 2) z.zone->setTrigger(true);
+         },
+         "enter stay stay stay", "enter stay stay stay",
+         [](PhysicsTest&, ZoneAndHero& z) { z.zone->setTrigger(false); }},
         {"zone changed to solid: the pair ends", 4,
          [](PhysicsTest&, ZoneAndHero& z, int f) {
              if (f == 0) z.place(0);
