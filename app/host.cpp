@@ -55,7 +55,8 @@ bool GameHost::author() {
     if (options_.authorCommand == kEditPassCommand)
         return engine::runEditPass(world_.engine(), world_.assets(), options_.authorScene);
     return engine::runAuthoringCommand(world_.engine(), world_.assets(), options_.authorScene,
-                                       options_.authorObject, options_.authorCommand);
+                                       options_.authorObject, options_.authorCommand,
+                                       options_.authorArgs);
 }
 
 }  // namespace app

@@ -27,6 +27,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     author->add_option("--scene", out.authorScene, "The scene file")->required();
     author->add_option("--object", out.authorObject,
                        "The object's name (every command but edit-pass)");
+    author->add_option("--arg", out.authorArgs, "An argument of the command (repeat for more)");
     try {
         cli.parse(argc, argv);
         if (author->parsed() && out.authorCommand != kEditPassCommand && out.authorObject.empty())

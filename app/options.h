@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -18,10 +19,11 @@ struct Options {
     std::string screenshot;
     uint64_t seed = 1;
     std::string contentDir;
-    /// `adventure author <command> --scene FILE --object NAME`, or
+    /// `adventure author <command> --scene FILE --object NAME [--arg TEXT]...`, or
     /// `adventure author edit-pass --scene FILE`
     bool author = false;
     std::string authorCommand, authorScene, authorObject;
+    std::vector<std::string> authorArgs;
 };
 
 /// The authoring command that runs the edit pass; no method has this name (methods never

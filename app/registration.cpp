@@ -23,6 +23,7 @@
 #include "game/state/register_state_types.h"
 #include "game/ui/register_dialogue_ui_types.h"
 #include "game/ui/register_settings_types.h"
+#include "game/ui/register_story_ui_types.h"
 #include "game/world/register_door_floor_types.h"
 #include "game/world/register_world_types.h"
 
@@ -52,6 +53,7 @@ void registerAllTypes(engine::ComponentRegistry& registry) {
     game::registerShadowAndReflectionTypes(registry);
     game::registerDialogueUiTypes(registry);
     game::registerSettingsTypes(registry);
+    game::registerStoryUiTypes(registry);
     game::registerGlitchAndHelperTypes(registry);
 }
 

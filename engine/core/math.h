@@ -108,6 +108,24 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// An axis-aligned 3D box. It keeps its corners, so the min and max it was made from read back
+/// exactly (centre and extents are derived).
+struct Box3 {
+    Vec3 min;
+    Vec3 max;
+
+    static Box3 fromMinMax(Vec3 min, Vec3 max) { return {min, max}; }
+    Vec3 center() const { return (min + max) * 0.5f; }
+    Vec3 extents() const { return (max - min) * 0.5f; }
+    Vec3 size() const { return max - min; }
+    /// Grows the box to hold `other` too.
+    void encapsulate(const Box3& other) {
+        min = {std::min(min.x, other.min.x), std::min(min.y, other.min.y), std::min(min.z, other.min.z)};
+        max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y), std::max(max.z, other.max.z)};
+    }
+    constexpr bool operator==(const Box3&) const = default;
+};
+
 /// Column-major affine 4x4 used for world matrices.
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

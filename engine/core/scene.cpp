@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -294,6 +295,45 @@ void Scene::runLateFrame() {
         Component* c = components_[i];
         if (c->isRunning()) c->onLateFrame();
     }
+}
+
+void Scene::runEditPass() {
+    if (playing_) return;
+    // Loading for authoring delivers no hooks, so the in-hierarchy flags are settled here, from
+    // the roots down.
+    std::vector<SceneObject*> pending = rootObjects();
+    while (!pending.empty()) {
+        SceneObject* o = pending.back();
+        pending.pop_back();
+        o->activeInHierarchy_ = o->activeSelf_ && (!o->parent() || o->parent()->activeInHierarchy_);
+        for (auto& c : o->components_) c->refreshRunning();
+        for (Transform* child : o->transform().children()) pending.push_back(&child->gameObject());
+    }
+    std::vector<Ref<Component>> editors;
+    for (Component* c : components_)
+        if (c->type_ && c->type_->runsInEditMode && c->alive()) editors.emplace_back(c);
+    // Like a load: every creation and enabling first, so lookups in onStart find everything.
+    for (auto& ref : editors) {
+        Component* c = ref.get();
+        if (!c || c->destroyRequested_ || !c->gameObject().activeInHierarchy()) continue;
+        if (!c->created_) {
+            c->created_ = true;
+            c->onCreate();
+        }
+        if (c->enabled_ && !c->enableCalled_ && !c->destroyRequested_) {
+            c->enableCalled_ = true;
+            c->onEnable();
+        }
+    }
+    for (auto& ref : editors) {
+        Component* c = ref.get();
+        if (!c || c->started_ || !c->enableCalled_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->refreshRunning();
+        c->onStart();
+    }
+    for (auto& ref : editors)
+        if (Component* c = ref.get(); c && c->isRunning()) c->onFrame();
 }
 
 // Routines -------------------------------------------------------------------------------------

@@ -95,6 +95,11 @@ public:
     void deliverSceneLoaded();
     /// Disables and destroys every object (the scene is being unloaded).
     void destroyAll();
+    /// Edit mode (a scene opened for authoring, not playing): the components whose type runs
+    /// in edit mode, on active objects, get onCreate and onEnable (once each, enabled ones),
+    /// then onStart (once) and one onFrame; every other component gets nothing. Each call is
+    /// one more edit tick. Does nothing in a playing scene.
+    void runEditPass();
 
     /// Every live component, in creation order (engine services iterate it).
     const std::vector<Component*>& components() const { return components_; }

@@ -14,6 +14,7 @@ namespace engine {
 
 class SceneObject;
 class Component;
+class Scene;
 
 enum class ValueKind { None, Bool, Int, Float, String, Object, Component, Asset };
 
@@ -43,5 +44,11 @@ bool fromValue(const Value& v, T& out);
 
 template <typename T>
 Value toValue(const T& v);
+
+/// Reads an argument given as text (a sequence command's, an authoring command's) as `kind`:
+/// a string as it is, "true"/"false"/"1"/"0" in any case for a bool, a decimal integer, a
+/// decimal number with '.', or the name of an active object of `scene`. False for any other
+/// text or kind (`out` untouched).
+bool valueFromText(const std::string& text, ValueKind kind, const Scene* scene, Value& out);
 
 }  // namespace engine

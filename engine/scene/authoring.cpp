@@ -1,11 +1,11 @@
 #include "engine/scene/authoring.h"
 
+#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 
-#include "engine/core/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/settings/data_folder.h"
@@ -14,15 +14,13 @@ namespace engine {
 
 namespace {
 
-/// A scene file opened for authoring: its objects built with play hooks off, the file's own
-/// text kept, and what every component held when it was opened, so that only what changed
-/// since is written back.
+/// A scene file opened for authoring: its JSON, the scene built from it with play hooks off,
+/// and what every component held when it was opened, so `save` writes only what changed.
 class AuthoringSession {
 public:
     AuthoringSession(Engine& engine, AssetCache& assets, std::filesystem::path file)
         : engine_(engine), loader_(engine.registry(), &assets), file_(std::move(file)) {}
 
-    /// Loads the file; false (with a logged error) when it cannot be read or is refused.
     bool open() {
         std::string error;
         doc_ = SceneLoader::readJsonFile(file_, error);
@@ -30,40 +28,41 @@ public:
             Log::error("{}", error);
             return false;
         }
-        std::string name = doc_->is_object() && doc_->contains("name") && (*doc_)["name"].is_string()
-                               ? (*doc_)["name"].get<std::string>()
-                               : file_.stem().string();
-        scene_ = engine_.makeScene(name);
+        scene_ = engine_.makeScene(SceneLoader::sceneNameOf(*doc_, file_));
         scene_->setPlaying(false);
         nlohmann::json objectsOnly = *doc_;
         objectsOnly.erase("name");
         loaded_ = loader_.load(*scene_, objectsOnly, file_.string());
         if (!loaded_.ok) return false;
-        // File ids of the loaded objects, to write references back in the file's terms.
         for (size_t i = 0; i < loaded_.objects.size(); ++i)
             fileIds_[loaded_.objects[i]] = (*doc_)["objects"][i]["id"].get<int64_t>();
         writer_.idOf = [this](const SceneObject* o) -> int64_t {
             auto it = fileIds_.find(o);
             return it == fileIds_.end() ? 0 : it->second;
         };
-        // What every component holds before anything runs: a command may also change an object
-        // it refers to (a path builder fills another object's mover), and those changes are
-        // saved too.
-        for (size_t i = 0; i < loaded_.objects.size(); ++i)
+        // What every component holds before the work: a command may also change an object it
+        // refers to (a path builder fills another object's mover), and those changes are saved
+        // too. Only changed fields are written: the others keep the file's own text (an asset
+        // that could not be loaded here, or a dangling reference, reads as absent and would
+        // otherwise be written back as null).
+        for (size_t i = 0; i < loaded_.objects.size(); ++i) {
             forEachEntry(i, [&](size_t e, nlohmann::json&, const Component& c) {
                 before_[{i, e}] = loader_.serializeComponent(c, writer_);
             });
+            posesBefore_.push_back(poseOf(*loaded_.objects[i]));
+        }
         return true;
     }
 
     Scene& scene() { return *scene_; }
-    const std::vector<SceneObject*>& objects() const { return loaded_.objects; }
-    const std::filesystem::path& file() const { return file_; }
+    /// The first loaded object of that name, or null.
+    SceneObject* object(const std::string& name) const {
+        for (SceneObject* o : loaded_.objects)
+            if (o->name() == name) return o;
+        return nullptr;
+    }
 
-    /// Writes the component fields that changed since open() into the file's text and saves
-    /// it (temp file and rename). Only changed fields are written: the others keep the file's
-    /// own text (an asset that could not be loaded here, or a dangling reference, reads as
-    /// absent and would otherwise be written back as null). False when saving failed.
+    /// Writes the changed component fields back, through a temp file and a rename.
     bool save() {
         for (size_t i = 0; i < loaded_.objects.size(); ++i)
             forEachEntry(i, [&](size_t e, nlohmann::json& entry, const Component& c) {
@@ -75,13 +74,27 @@ public:
                 for (auto& item : old.items())
                     if (!fresh.contains(item.key())) entry.erase(item.key());
             });
+        // A command may move, turn or scale an object too (a picture set to a framing).
+        for (size_t i = 0; i < loaded_.objects.size(); ++i) {
+            const nlohmann::json pose = poseOf(*loaded_.objects[i]);
+            nlohmann::json& objectJson = (*doc_)["objects"][i];
+            for (auto& [key, value] : pose.items())
+                if (posesBefore_[i][key] != value) objectJson[key] = value;
+        }
         return writeFileAtomic(file_, doc_->dump(2) + "\n");
     }
 
 private:
-    /// The n-th entry of a type in the file is the n-th component of that type on the object.
-    template <typename F>
-    void forEachEntry(size_t objectIndex, F&& f) {
+    nlohmann::json poseOf(const SceneObject& object) {
+        const Transform& t = object.transform();
+        return {{"position", FieldCodec<Vec3>::write(t.localPosition(), writer_)},
+                {"rotation", FieldCodec<Vec3>::write(t.localEulerAngles(), writer_)},
+                {"scale", FieldCodec<Vec3>::write(t.localScale(), writer_)}};
+    }
+
+    // The n-th entry of a type in the file is the n-th component of that type on the object.
+    void forEachEntry(size_t objectIndex,
+                      const std::function<void(size_t, nlohmann::json&, const Component&)>& f) {
         const SceneObject& object = *loaded_.objects[objectIndex];
         nlohmann::json& objectJson = (*doc_)["objects"][objectIndex];
         auto found = objectJson.find("components");
@@ -100,44 +113,59 @@ private:
     }
 
     Engine& engine_;
+    std::unique_ptr<Scene> scene_;
     SceneLoader loader_;
     std::filesystem::path file_;
     std::optional<nlohmann::json> doc_;
-    std::unique_ptr<Scene> scene_;
     LoadResult loaded_;
     std::map<const SceneObject*, int64_t> fileIds_;
     FieldWriter writer_;
     std::map<std::pair<size_t, size_t>, nlohmann::json> before_;
+    std::vector<nlohmann::json> posesBefore_;
 };
 
 }  // namespace
 
 bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile,
-                         const std::string& objectName, const std::string& command) {
+                         const std::string& objectName, const std::string& command,
+                         std::span<const std::string> args) {
     AuthoringSession session(engine, assets, sceneFile);
     if (!session.open()) return false;
-    SceneObject* target = nullptr;
-    for (SceneObject* o : session.objects())
-        if (o->name() == objectName) {
-            target = o;
-            break;
-        }
+    SceneObject* target = session.object(objectName);
     if (!target) {
         Log::error("'{}': no object named '{}'", sceneFile.string(), objectName);
         return false;
     }
     Component* receiver = nullptr;
-    for (auto& c : target->components())
-        if (c->type() && c->type()->methodByArity(command, 0)) {
-            receiver = c.get();
-            break;
+    const MethodInfo* method = nullptr;
+    std::vector<Value> values(args.size());
+    bool namedWithThatArity = false;
+    for (auto& c : target->components()) {
+        if (!c->type()) continue;
+        for (const MethodInfo& m : c->type()->methods) {
+            if (m.name != command || m.params.size() != args.size()) continue;
+            namedWithThatArity = true;
+            bool ok = true;
+            for (size_t i = 0; i < args.size() && ok; ++i)
+                ok = valueFromText(args[i], m.params[i], &session.scene(), values[i]);
+            if (ok) {
+                receiver = c.get();
+                method = &m;
+                break;
+            }
         }
+        if (receiver) break;
+    }
     if (!receiver) {
-        Log::error("'{}', object '{}': no component has the command '{}'", sceneFile.string(),
-                   objectName, command);
+        if (namedWithThatArity)
+            Log::error("'{}', object '{}': the arguments of '{}' do not read as its parameters",
+                       sceneFile.string(), objectName, command);
+        else
+            Log::error("'{}', object '{}': no component has the command '{}' with {} argument(s)",
+                       sceneFile.string(), objectName, command, args.size());
         return false;
     }
-    receiver->type()->methodByArity(command, 0)->call(*receiver, {});
+    method->call(*receiver, values);
     if (!session.save()) return false;
     Log::info("'{}': ran '{}' on '{}' and saved the scene", sceneFile.string(), command,
               objectName);

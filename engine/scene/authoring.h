@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -11,13 +12,16 @@
 
 namespace engine {
 
-/// Runs `command` (a registered method without arguments) on the first component of the
-/// object named `objectName` that has it, then rewrites the file (temp file and rename) with
-/// the component fields the command changed, on that object or any other (a path builder
-/// fills another object's mover); everything else in the file stays as it was. Returns false
-/// with a logged error naming the file, object or command.
+/// Runs `command` (a registered method taking as many arguments as `args` holds, each read
+/// from its text as the parameter's kind: "2", "0.5", "true", an object's name) on the first
+/// component of the object named `objectName` that has it, then rewrites the file (temp file
+/// and rename) with the component fields and the object poses (position, rotation, scale) the
+/// command changed, on that object or any other (a path builder fills another object's mover);
+/// everything else in the file stays as it was.
+/// Returns false with a logged error naming the file, object, command or argument.
 bool runAuthoringCommand(Engine& engine, AssetCache& assets, const std::filesystem::path& sceneFile,
-                         const std::string& objectName, const std::string& command);
+                         const std::string& objectName, const std::string& command,
+                         std::span<const std::string> args = {});
 
 /// The edit pass: on the scene opened without playing, every enabled component on an active
 /// object whose type runs in edit mode gets onStart, then (all of them, in creation order)

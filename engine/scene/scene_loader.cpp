@@ -20,6 +20,12 @@ SceneObject* LoadResult::firstRoot() const {
     return nullptr;
 }
 
+std::string SceneLoader::sceneNameOf(const json& doc, const std::filesystem::path& file) {
+    return doc.is_object() && doc.contains("name") && doc["name"].is_string()
+               ? doc["name"].get<std::string>()
+               : file.stem().string();
+}
+
 std::optional<json> SceneLoader::readJsonFile(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -40,6 +40,8 @@ public:
 
     /// Reads a JSON file; a syntax error names the file and the byte position.
     static std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::string& error);
+    /// The scene's name: the file's "name" when it is a string, else the file's stem.
+    static std::string sceneNameOf(const nlohmann::json& doc, const std::filesystem::path& file);
 
     /// Loads a scene file's objects into `scene` and delivers their onCreate/onEnable in order.
     LoadResult loadFile(Scene& scene, const std::filesystem::path& file);

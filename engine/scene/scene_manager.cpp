@@ -50,9 +50,7 @@ bool SceneManager::switchTo(int buildIndex) {
         Log::error("{}", error);
         return false;
     }
-    std::string name = doc->is_object() && doc->contains("name") && (*doc)["name"].is_string()
-                           ? (*doc)["name"].get<std::string>()
-                           : file.stem().string();
+    std::string name = SceneLoader::sceneNameOf(*doc, file);
     nlohmann::json objectsOnly = *doc;
     if (objectsOnly.is_object()) objectsOnly.erase("name");
     // A scene that cannot load must not cost the player the one that plays: the data is

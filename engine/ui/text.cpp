@@ -37,14 +37,13 @@ bool Text::refresh() {
     s.wrap = wrap;
     s.overflow = overflow;
     s.box = box().rect();
-    s.unitsPerPixel = 1;
+    s.unitsPerPixel = unitsPerPixel();
     rich_.setSettings(s);
     rich_.setText(text);
     return rich_.update();
 }
 
-void Text::buildQuads(std::vector<UiQuad>& out) {
-    refresh();
+const std::shared_ptr<Texture>& Text::drawnImage(Rect& area) {
     if (imageBuild_ != rich_.rebuildCount()) {
         imageBuild_ = rich_.rebuildCount();
         image_.reset();
@@ -70,10 +69,17 @@ void Text::buildQuads(std::vector<UiQuad>& out) {
             imageArea_ = drawn.area;
         }
     }
-    if (!image_) return;
-    Rect a = imageArea_;
+    area = imageArea_;
+    return image_;
+}
+
+void Text::buildQuads(std::vector<UiQuad>& out) {
+    refresh();
+    Rect a;
+    const std::shared_ptr<Texture>& image = drawnImage(a);
+    if (!image) return;
     // Glyphs carry their own colours; the graphic's colour is already in the layout.
-    out.push_back({image_, Rect{0, 0, float(image_->width()), float(image_->height())},
+    out.push_back({image, Rect{0, 0, float(image->width()), float(image->height())},
                    {a.x, a.y}, {a.x + a.width, a.y}, {a.x, a.y + a.height}, Color::white()});
 }
 

@@ -33,7 +33,15 @@ public:
     /// Brings the rich text up to date with the fields and the rectangle; true when rebuilt.
     bool refresh();
     RichText& richText() { return rich_; }
+    const RichText& richText() const { return rich_; }
     void buildQuads(std::vector<UiQuad>& out) override;
+
+protected:
+    /// Local units per font pixel: 1 on a canvas, where local units are canvas pixels.
+    virtual float unitsPerPixel() const { return 1; }
+    /// The text as last rebuilt, drawn at font resolution (remade after each rebuild), and the
+    /// local rectangle it covers; null when the text takes no room.
+    const std::shared_ptr<Texture>& drawnImage(Rect& area);
 
 private:
     RichText rich_;

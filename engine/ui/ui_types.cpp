@@ -14,8 +14,27 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/world_text.h"
 
 namespace engine {
+
+namespace {
+
+/// The fields every text component shares.
+template <typename T>
+ComponentRegistry::Builder<T>& addTextFields(ComponentRegistry::Builder<T>&& builder) {
+    return builder.field("text", &Text::text)
+        .field("fontName", &Text::fontName)
+        .field("fontSize", &Text::fontSize)
+        .template field<Color>("color", &Text::color)
+        .template field<bool>("raycastTarget", &Text::raycastTarget)
+        .field("alignment", &Text::alignment)
+        .field("verticalAlignment", &Text::verticalAlignment)
+        .field("wrap", &Text::wrap)
+        .field("overflow", &Text::overflow);
+}
+
+}  // namespace
 
 void registerUiTypes(ComponentRegistry& registry) {
     registry.add<RectBox>("RectBox")
@@ -49,16 +68,10 @@ void registerUiTypes(ComponentRegistry& registry) {
     registry.add<RawImage>("RawImage")
         .field<Color>("color", &RawImage::color)
         .field<bool>("raycastTarget", &RawImage::raycastTarget);
-    registry.add<Text>("Text")
-        .field("text", &Text::text)
-        .field("fontName", &Text::fontName)
-        .field("fontSize", &Text::fontSize)
-        .field<Color>("color", &Text::color)
-        .field<bool>("raycastTarget", &Text::raycastTarget)
-        .field("alignment", &Text::alignment)
-        .field("verticalAlignment", &Text::verticalAlignment)
-        .field("wrap", &Text::wrap)
-        .field("overflow", &Text::overflow);
+    addTextFields(registry.add<Text>("Text"));
+    addTextFields(registry.add<WorldText>("WorldText"))
+        .require("SpriteRenderer")
+        .field("pixelsPerUnit", &WorldText::pixelsPerUnit);
     registry.add<Button>("Button")
         .field<bool>("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)

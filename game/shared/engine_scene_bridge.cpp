@@ -1,9 +1,6 @@
 #include "game/shared/engine_scene_bridge.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
-#include "engine/core/number_text.h"
 
 namespace game {
 
@@ -21,33 +18,6 @@ engine::SceneObject* EngineSceneBridge::resolve(dialogue::ObjectHandle handle) c
 dialogue::ObjectHandle EngineSceneBridge::findObject(std::string_view name) {
     engine::Scene* scene = engine_.scene();
     return scene ? handleOf(scene->find(std::string(name))) : dialogue::ObjectHandle{};
-}
-
-bool textToValue(const std::string& text, engine::ValueKind kind, engine::Scene* scene, engine::Value& out) {
-    using engine::ValueKind;
-    switch (kind) {
-        case ValueKind::String: out = text; return true;
-        case ValueKind::Bool: {
-            std::string lower = text;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (lower == "true" || lower == "1") return out = true, true;
-            if (lower == "false" || lower == "0") return out = false, true;
-            return false;
-        }
-        case ValueKind::Int:
-            if (auto v = engine::parseInt(text)) return out = *v, true;
-            return false;
-        case ValueKind::Float:
-            if (auto v = engine::parseDecimal(text)) return out = static_cast<float>(*v), true;
-            return false;
-        case ValueKind::Object: {
-            engine::SceneObject* o = scene ? scene->find(text) : nullptr;
-            if (!o) return false;
-            out = engine::Ref<engine::SceneObject>(o);
-            return true;
-        }
-        default: return false;
-    }
 }
 
 bool EngineSceneBridge::callMethod(dialogue::ObjectHandle target, std::string_view component,
@@ -73,7 +43,7 @@ bool EngineSceneBridge::callMethod(dialogue::ObjectHandle target, std::string_vi
         std::vector<engine::Value> values(args.size());
         bool ok = true;
         for (size_t i = 0; i < args.size() && ok; ++i)
-            ok = textToValue(args[i], m.params[i], &object->scene(), values[i]);
+            ok = engine::valueFromText(args[i], m.params[i], &object->scene(), values[i]);
         if (!ok) continue;
         m.call(*receiver, values);
         return true;

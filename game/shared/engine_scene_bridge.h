@@ -51,8 +51,4 @@ private:
     std::map<uint64_t, engine::Ref<engine::SceneObject>> handles_;
 };
 
-/// Converts a sequence argument text to a value of the parameter's kind; false when it does not
-/// read as one (objects are looked up by name in `scene`).
-bool textToValue(const std::string& text, engine::ValueKind kind, engine::Scene* scene, engine::Value& out);
-
 }  // namespace game

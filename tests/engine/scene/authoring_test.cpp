@@ -171,3 +171,91 @@ TEST(AuthoringTest, TheEditPassStartsThenFramesEditModeComponentsOnceAndSavesWha
 }
 
 }  // namespace
+
+namespace {
+
+/// A command taking arguments.
+class Placer : public engine::Component {
+public:
+    int index = -1;
+    float scale = 1;
+    void Place(int i) { index = i; }
+    void PlaceScaled(int i, float s) {
+        index = i;
+        scale = s;
+    }
+};
+
+TEST(AuthoringTest, CommandArgumentsAreReadAsTheParametersKinds) {
+    testing_support::TestWorld world;
+    world.registry()
+        .add<Placer>("Placer")
+        .field("index", &Placer::index)
+        .field("scale", &Placer::scale)
+        .method("Place", &Placer::Place)
+        .method("Place", &Placer::PlaceScaled);
+    test::TempDataFolder dir;
+    auto file = dir.path() / "scene.json";
+    auto write = [&] {
+        std::ofstream(file) << R"({"objects": [{"id": 1, "name": "A", "components": [{"type": "Placer"}]}]})";
+    };
+    auto entry = [&] {
+        return nlohmann::json::parse(*engine::readFile(file))["objects"][0]["components"][0];
+    };
+    write();
+    const std::vector<std::string> one{"3"};
+    ASSERT_TRUE(engine::runAuthoringCommand(world.engine, world.assets, file, "A", "Place", one));
+    EXPECT_EQ(entry()["index"], 3);
+    const std::vector<std::string> two{"4", "0.5"};
+    ASSERT_TRUE(engine::runAuthoringCommand(world.engine, world.assets, file, "A", "Place", two));
+    EXPECT_EQ(entry()["index"], 4);
+    EXPECT_EQ(entry()["scale"], 0.5);
+
+    write();
+    engine::LogCapture log;
+    const std::vector<std::string> bad{"three"};
+    EXPECT_FALSE(engine::runAuthoringCommand(world.engine, world.assets, file, "A", "Place", bad));
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "the arguments of 'Place' do not read"), 1);
+    const std::vector<std::string> three{"1", "2", "3"};
+    EXPECT_FALSE(engine::runAuthoringCommand(world.engine, world.assets, file, "A", "Place", three));
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "no component has the command 'Place' with 3"), 1);
+    EXPECT_FALSE(entry().contains("index")) << "a refused command writes nothing";
+}
+
+std::vector<std::string> editJournal;
+
+/// Writes its hooks to the journal; registered in edit mode or not.
+class EditRecorder : public engine::Component {
+public:
+    int frames = 0;
+    void onCreate() override { note("create"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onFrame() override {
+        ++frames;
+        note("frame");
+    }
+    void note(const char* hook) { editJournal.push_back(gameObject().name() + ":" + hook); }
+};
+class PlayRecorder : public EditRecorder {};
+
+TEST(AuthoringTest, TheSceneEditPassGivesEditModeComponentsTheirHooksAndOneFrameEachCall) {
+    testing_support::TestWorld world;
+    world.registry().add<EditRecorder>("EditRecorder").field("frames", &EditRecorder::frames).editMode();
+    world.registry().add<PlayRecorder>("PlayRecorder").field("frames", &PlayRecorder::frames);
+    auto scene = world.engine.makeScene("Editing");
+    scene->setPlaying(false);
+    engine::SceneObject& o = scene->createObject("Again");
+    o.addComponent<EditRecorder>();
+    scene->createObject("Play").addComponent<PlayRecorder>();
+    editJournal.clear();
+    scene->runEditPass();
+    scene->runEditPass();
+    EXPECT_EQ(editJournal, (std::vector<std::string>{"Again:create", "Again:enable", "Again:start",
+                                                     "Again:frame", "Again:frame"}));
+    editJournal.clear();
+    world.scene().runEditPass();
+    EXPECT_TRUE(editJournal.empty()) << "a playing scene is left to the frame loop";
+}
+
+}  // namespace

@@ -166,6 +166,7 @@ TEST_F(TrailTest, CopiesGoWhenTheirMakersObjectIsDeactivatedOrDestroyedNotWhenIt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game::Shift& s = trail({1, 0, 0});
+        engine::Ref<game::Shift> maker(&s);  // `s` itself dangles once destroyed
         s.isActive = true;
         s.lifeTime = 100;
         steps(1);
@@ -180,7 +181,7 @@ TEST_F(TrailTest, CopiesGoWhenTheirMakersObjectIsDeactivatedOrDestroyedNotWhenIt
             EXPECT_GT(copyAlpha(), 0.99f);
         }
         for (auto* copy : copies("Runner")) copy->gameObject().destroy();
-        if (s.alive()) s.gameObject().destroy();
+        if (maker) maker->gameObject().destroy();
         steps(1);
     }
 }
